@@ -22,7 +22,9 @@ int WideCharToMultiByte(unsigned codePage, unsigned long flags, const char16_t* 
                         int sourceUnits, char* destination, int destinationSize);
 
 // Whole-string forms for the platform layer's edit fields.
-std::u16string AnsiToUtf16(std::string_view ansi);
+// The display form may ask for U+FFFD in place of "?" so that bytes that are
+// not GBK are visibly not text.
+std::u16string AnsiToUtf16(std::string_view ansi, char16_t replacement = u'?');
 std::string Utf16ToAnsi(std::u16string_view utf16);
 
 // Whether the bytes are valid GBK all through, so that a round trip through
