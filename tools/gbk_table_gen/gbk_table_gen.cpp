@@ -1,0 +1,206 @@
+// Writes codec/gbk_table_data.cpp from glibc's iconv CP936 converter, to stdout or to the
+// path given as the only argument.
+//
+// The table is built by decoding every two-byte code rather than by encoding every code
+// point: decoding tells us which codes exist at all, and encoding is consulted only to
+// break ties, so a converter that maps one code point from several codes still yields the
+// code that CP936 itself would write.
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "codec/gbk_table.h"
+
+namespace {
+
+constexpr const char* kCharset = "CP936";
+
+class Converter {
+  public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) {
+            iconv_close(cd_);
+        }
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1)); }
+
+    // Converts one self-contained input; returns false when iconv rejects it.
+    bool Convert(const std::vector<char>& in, std::vector<char>& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        std::vector<char> input = in;
+        std::array<char, 16> buffer{};
+        char* in_ptr = input.data();
+        std::size_t in_left = input.size();
+        char* out_ptr = buffer.data();
+        std::size_t out_left = buffer.size();
+        if (iconv(cd_, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1) ||
+            in_left != 0) {
+            return false;
+        }
+        // Flush, so that a stateful converter cannot hide output from us.
+        if (iconv(cd_, nullptr, nullptr, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) {
+            return false;
+        }
+        out.assign(buffer.data(), out_ptr);
+        return true;
+    }
+
+  private:
+    iconv_t cd_;
+};
+
+char Byte(unsigned value) {
+    return static_cast<char>(static_cast<unsigned char>(value));
+}
+
+unsigned Unsigned(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+bool BuildTable(std::vector<std::uint16_t>& table) {
+    Converter decoder("UTF-16LE", kCharset);
+    Converter encoder(kCharset, "UTF-16LE");
+    if (!decoder.ok() || !encoder.ok()) {
+        std::fprintf(stderr, "gbk_table_gen: iconv has no %s: %s\n", kCharset,
+                     std::strerror(errno));
+        return false;
+    }
+
+    std::map<char16_t, std::vector<std::uint16_t>> codes_of;
+    std::vector<char> out;
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) {
+                continue;
+            }
+            if (!decoder.Convert({Byte(lead), Byte(trail)}, out)) {
+                continue;  // unassigned code
+            }
+            if (out.size() != 2) {
+                // A surrogate pair or a sequence: a 16-bit table cannot say it, and
+                // silently dropping it would hide a change in the source.
+                std::fprintf(stderr, "gbk_table_gen: %02X%02X decodes to %zu bytes\n", lead, trail,
+                             out.size());
+                return false;
+            }
+            const auto unit = static_cast<char16_t>(Unsigned(out[0]) | Unsigned(out[1]) << 8);
+            if (unit < kGbkTableFirst || unit > kGbkTableLast) {
+                std::fprintf(stderr,
+                             "gbk_table_gen: %02X%02X decodes to U+%04X, outside the table\n", lead,
+                             trail, static_cast<unsigned>(unit));
+                return false;
+            }
+            codes_of[unit].push_back(static_cast<std::uint16_t>(lead << 8 | trail));
+        }
+    }
+
+    table.assign(kGbkTableSize, 0);
+    for (const auto& [unit, codes] : codes_of) {
+        std::uint16_t chosen = codes.front();
+        if (codes.size() > 1) {
+            const auto u = static_cast<unsigned>(unit);
+            chosen = 0;
+            if (encoder.Convert({Byte(u & 0xFF), Byte(u >> 8)}, out) && out.size() == 2) {
+                const auto encoded =
+                    static_cast<std::uint16_t>(Unsigned(out[0]) << 8 | Unsigned(out[1]));
+                for (const std::uint16_t code : codes) {
+                    if (code == encoded) {
+                        chosen = code;
+                    }
+                }
+            }
+            if (chosen == 0) {
+                std::fprintf(stderr,
+                             "gbk_table_gen: U+%04X has %zu codes and encodes to none of them\n", u,
+                             codes.size());
+                return false;
+            }
+        }
+        table[static_cast<std::size_t>(unit - kGbkTableFirst)] = chosen;
+    }
+    return true;
+}
+
+std::string Render(const std::vector<std::uint16_t>& table) {
+    std::string text =
+        "// Generated by tools/gbk_table_gen from glibc iconv CP936. Do not edit: build the\n"
+        "// regenerate-gbk-table target instead.\n"
+        "\n"
+        "#include \"codec/gbk_table.h\"\n"
+        "\n"
+        "// Rows start at multiples of 8 code points, so a change in the source shows up as a\n"
+        "// small diff next to the code point it concerns.\n"
+        "// clang-format off\n"
+        "const std::uint16_t UnicodeToGbkTable[kGbkTableSize] = {\n";
+    constexpr unsigned kPerRow = 8;
+    char cell[16];
+    unsigned unit = kGbkTableFirst;
+    while (unit <= kGbkTableLast) {
+        // Labelled by the aligned start even in the padded first row, so that a value's
+        // column is always its offset from the label.
+        const unsigned row_start = unit / kPerRow * kPerRow;
+        const unsigned row_end = row_start + kPerRow;  // exclusive
+        text += "   ";
+        for (unsigned pad = unit - row_start; pad > 0; --pad) {
+            text += "        ";  // keep columns aligned in the short first row
+        }
+        for (; unit < row_end && unit <= kGbkTableLast; ++unit) {
+            std::snprintf(cell, sizeof cell, " 0x%04X,",
+                          static_cast<unsigned>(table[unit - kGbkTableFirst]));
+            text += cell;
+        }
+        for (unsigned pad = row_end - unit; pad > 0; --pad) {
+            text += "        ";  // and in the short last one
+        }
+        std::snprintf(cell, sizeof cell, "  // U+%04X\n", row_start);
+        text += cell;
+    }
+    text +=
+        "};\n"
+        "// clang-format on\n";
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        std::fprintf(stderr, "usage: gbk_table_gen [output.cpp]\n");
+        return 2;
+    }
+    std::vector<std::uint16_t> table;
+    if (!BuildTable(table)) {
+        return 1;
+    }
+    const std::string text = Render(table);
+    if (argc == 1) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "gbk_table_gen: cannot write stdout\n");
+            return 1;
+        }
+        return 0;
+    }
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "gbk_table_gen: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
