@@ -5,7 +5,7 @@
 #include "core/conversion_form.h"
 
 class FormOperations {
-public:
+  public:
     virtual ~FormOperations() = default;
 
     // The form the operations read into and write from.

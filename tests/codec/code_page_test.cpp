@@ -1,0 +1,48 @@
+#include "platform/codepage/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(CodePage, RoundTripsValidGbk) {
+    const std::string gbk = "A\xD6\xD0\xCE\xC4 \x80\xA1\xA4";
+    EXPECT_EQ(AnsiToUtf16(gbk), u"A\u4E2D\u6587 \u20AC\u00B7");
+    EXPECT_EQ(Utf16ToAnsi(AnsiToUtf16(gbk)), gbk);
+    EXPECT_TRUE(IsValidAnsi(gbk));
+}
+
+TEST(CodePage, InvalidBytesAreReplacedOneByOneAndDecodingGoesOn) {
+    // 0xFF is no lead byte; 0x81 0x30 is a lead byte with a bad trail, so only
+    // the lead is replaced and the "0" survives; a lone lead at the end.
+    EXPECT_EQ(AnsiToUtf16("\xFF"
+                          "A\x81"
+                          "0\xD6"),
+              u"?A?0?");
+    EXPECT_EQ(AnsiToUtf16("\xFF", u'\xFFFD'), u"\uFFFD");
+    EXPECT_FALSE(IsValidAnsi("\xFF"));
+    EXPECT_FALSE(IsValidAnsi("\xD6"));
+}
+
+TEST(CodePage, UnitsGbkLacksBecomeQuestionMarks) {
+    EXPECT_EQ(Utf16ToAnsi(u"\u30FB\U0001F600A"), "??A");
+    EXPECT_EQ(Utf16ToAnsi(std::u16string(1, u'\xD800')), "?");
+}
+
+TEST(CodePage, SystemConversionCountsTheTerminator) {
+    char16_t out[4] = {u'x', u'x', u'x', u'x'};
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\xD6\xD0", -1, nullptr, 0), 2);
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\xD6\xD0", -1, out, 4), 2);
+    EXPECT_EQ(out[0], u'\u4E2D');
+    EXPECT_EQ(out[1], 0);
+    // Too small a destination is a failure, not a silent cut.
+    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "AB", -1, out, 2), 0);
+    EXPECT_EQ(MultiByteToWideChar(1252, 0, "AB", -1, out, 4), 0);
+
+    char bytes[4] = {};
+    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, u"\u4E2D", -1, bytes, 4), 3);
+    EXPECT_STREQ(bytes, "\xD6\xD0");
+}
+
+}  // namespace
