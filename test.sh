@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The one test command: installs what is missing, then builds and tests every
+# configuration. Build trees live in out/ so a clean clone stays clean.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install_dependencies.sh all
+
+jobs=$(nproc)
+run() { echo; echo "== $*"; "$@"; }
+
+# 1. The program and every test, as a user builds it.
+run cmake -S . -B out/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run cmake --build out/release -j"$jobs"
+run ctest --test-dir out/release --output-on-failure -j"$jobs"
+
+# 2. The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+run cmake -S . -B out/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORLIN_SANITIZE=ON -DQUORLIN_BENCH=OFF
+run cmake --build out/sanitize -j"$jobs"
+run ctest --test-dir out/sanitize --output-on-failure -j"$jobs"
+
+# 3. The conversion core alone, without Qt, built with clang, and a short
+#    bounded run of each fuzz target.
+run cmake -S . -B out/core -DQUORLIN_GUI=OFF -DQUORLIN_BENCH=OFF -DQUORLIN_FUZZ=ON \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+run cmake --build out/core -j"$jobs"
+run ctest --test-dir out/core --output-on-failure -j"$jobs"
+
+echo; echo "All tests passed."
