@@ -3,9 +3,14 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <cstring>
 
 namespace {
+
+// The UTF-16LE bytes iconv writes are copied straight into char16_t.
+static_assert(std::endian::native == std::endian::little);
 
 // One open descriptor per direction for the life of the process: the program
 // has one thread, and opening iconv costs far more than a short conversion.
@@ -41,81 +46,75 @@ bool KnownCodePage(unsigned codePage) {
     return codePage == CP_ACP || codePage == CP_GBK;
 }
 
-// Decodes GBK bytes, one "?" (or the given replacement) for every byte that
-// does not start a valid sequence, so that malformed input never stops it.
-std::u16string DecodeGbk(std::string_view bytes, char16_t replacement) {
-    std::u16string result;
-    result.reserve(bytes.size());
-    iconv_t cd = GbkToUtf16();
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const auto byte = static_cast<unsigned char>(bytes[pos]);
-        if (byte < 0x80) {
-            result.push_back(byte);
-            ++pos;
-            continue;
+// Runs iconv over the whole input and, where it stops at something it cannot
+// convert, lets the caller put a replacement and skip ahead, so that one bad
+// character never stops the rest. Returns the output bytes.
+template <typename SkipFault>
+std::string Convert(iconv_t cd, const char* input, std::size_t inputBytes, std::size_t outputGuess,
+                    SkipFault skipFault) {
+    std::string output(outputGuess + 16, '\0');
+    std::size_t written = 0;
+    char* in = const_cast<char*>(input);
+    std::size_t inLeft = inputBytes;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    while (inLeft > 0) {
+        if (output.size() - written < 16) {
+            output.resize(output.size() * 2);
         }
-        // A GBK character is one or two bytes; convert it on its own so that a
-        // fault affects that character only.
-        char in[2] = {bytes[pos], pos + 1 < bytes.size() ? bytes[pos + 1] : '\0'};
-        const std::size_t available = pos + 1 < bytes.size() ? 2 : 1;
-        std::size_t consumed = 0;
-        char16_t unit = 0;
-        for (std::size_t length = 1; length <= available && consumed == 0; ++length) {
-            char* inPtr = in;
-            std::size_t inLeft = length;
-            char out[4];
-            char* outPtr = out;
-            std::size_t outLeft = sizeof out;
+        char* out = output.data() + written;
+        std::size_t outLeft = output.size() - written;
+        const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+        written = output.size() - outLeft;
+        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            // EILSEQ or EINVAL: an invalid or cut-off sequence starts at in.
+            const std::size_t skip = skipFault(in, inLeft, output, written);
+            in += skip;
+            inLeft -= skip;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1) &&
-                outLeft == sizeof out - 2) {
-                std::memcpy(&unit, out, 2);
-                consumed = length;
-            }
-        }
-        if (consumed == 0) {
-            result.push_back(replacement);
-            ++pos;
-        } else {
-            result.push_back(unit);
-            pos += consumed;
         }
     }
+    output.resize(written);
+    return output;
+}
+
+// Decodes GBK bytes, one replacement for every byte that does not start a
+// valid sequence; each input byte gives at most one UTF-16 unit.
+std::u16string DecodeGbk(std::string_view bytes, char16_t replacement) {
+    const std::string raw =
+        Convert(GbkToUtf16(), bytes.data(), bytes.size(), bytes.size() * 2,
+                [replacement](const char*, std::size_t, std::string& output, std::size_t& written) {
+                    if (output.size() - written < 2) {
+                        output.resize(output.size() + 16);
+                    }
+                    std::memcpy(output.data() + written, &replacement, 2);
+                    written += 2;
+                    return std::size_t{1};
+                });
+    std::u16string result(raw.size() / 2, u'\0');
+    std::memcpy(result.data(), raw.data(), result.size() * 2);
     return result;
 }
 
+// Encodes UTF-16 as GBK; a unit, or a whole surrogate pair, that GBK lacks
+// becomes one "?".
 std::string EncodeGbk(std::u16string_view units) {
-    std::string result;
-    result.reserve(units.size() * 2);
-    iconv_t cd = Utf16ToGbk();
-    std::size_t pos = 0;
-    while (pos < units.size()) {
-        const char16_t unit = units[pos];
-        if (unit < 0x80) {
-            result.push_back(static_cast<char>(unit));
-            ++pos;
-            continue;
-        }
-        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < units.size() &&
-                          units[pos + 1] >= 0xDC00 && units[pos + 1] <= 0xDFFF;
-        const std::size_t count = pair ? 2 : 1;
-        char in[4];
-        std::memcpy(in, &units[pos], count * 2);
-        char* inPtr = in;
-        std::size_t inLeft = count * 2;
-        char out[8];
-        char* outPtr = out;
-        std::size_t outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) {
-            result.append(out, sizeof out - outLeft);
-        } else {
-            result.push_back('?');
-        }
-        pos += count;
-    }
-    return result;
+    return Convert(Utf16ToGbk(), reinterpret_cast<const char*>(units.data()), units.size() * 2,
+                   units.size() * 2,
+                   [](const char* at, std::size_t left, std::string& output, std::size_t& written) {
+                       if (output.size() == written) {
+                           output.resize(output.size() + 16);
+                       }
+                       output[written++] = '?';
+                       char16_t first = 0;
+                       char16_t second = 0;
+                       std::memcpy(&first, at, 2);
+                       if (left >= 4) {
+                           std::memcpy(&second, at + 2, 2);
+                       }
+                       const bool pair = first >= 0xD800 && first <= 0xDBFF && second >= 0xDC00 &&
+                                         second <= 0xDFFF;
+                       return std::min<std::size_t>(pair ? 4 : 2, left);
+                   });
 }
 
 std::size_t SourceLength(const char* source, int sourceBytes) {
