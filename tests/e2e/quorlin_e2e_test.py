@@ -1,0 +1,220 @@
+"""Quorlin as a person meets it: started in a real X display, driven only by
+keys and the mouse, read back only through the clipboard."""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Display, Program, Timeout, wait_for  # noqa: E402
+
+MAIN_TITLE = "16进制与字符串的转化"
+ABOUT_TITLE = "关于 Quorlin"
+
+# Tab order of the main dialog, which starts with the focus on Exit.
+EXIT, SOURCE, ENCODED, CONVERT, PERCENT, DIRECTION, ENTITY = range(7)
+STOPS = 7
+
+EXECUTABLE = None
+display = None
+
+
+def setUpModule():
+    global display
+    display = Display()
+
+
+def tearDownModule():
+    display.close()
+
+
+class QuorlinSession:
+    """The main dialog of one run, with the focus position tracked the way a
+    person keeps track of it."""
+
+    def __init__(self, executable):
+        self.name = os.path.splitext(os.path.basename(executable))[0]
+        self.program = Program(display, executable)
+        try:
+            self.window = display.window(MAIN_TITLE, seconds=20)
+            display.focus(self.window)
+            wait_for("the main dialog to take the focus",
+                     lambda: display.focused_window() == self.window, seconds=10)
+        except BaseException:
+            self.close()
+            raise
+        self.stop = EXIT
+
+    def close(self):
+        self.program.close()
+
+    def go_to(self, stop):
+        forward = (stop - self.stop) % STOPS
+        if forward:
+            display.key(*(["Tab"] * forward))
+        self.stop = stop
+
+    def press(self, stop):
+        self.go_to(stop)
+        display.key("space")
+
+    def set_field(self, stop, text):
+        self.go_to(stop)
+        display.key("ctrl+a", "BackSpace")
+        if text:
+            display.type(text)
+
+    def read_field(self, stop):
+        self.go_to(stop)
+        display.clear_clipboard()
+        display.key("ctrl+a", "ctrl+c")
+        try:
+            return wait_for("the field's text on the clipboard", display.clipboard, seconds=3)
+        except Timeout:
+            return ""
+
+    def message_box(self):
+        box = display.window(self.name, seconds=10)
+        display.focus(box)
+        return box
+
+    def message_text(self):
+        # A message box puts its text on the clipboard on Ctrl+C.
+        display.clear_clipboard()
+        display.key("ctrl+c")
+        return wait_for("the message text", display.clipboard, seconds=3)
+
+    def open_system_menu(self):
+        display.key("alt+space")
+
+
+class EndToEnd(unittest.TestCase):
+    def setUp(self):
+        self.session = QuorlinSession(EXECUTABLE)
+        self.addCleanup(self.session.close)
+
+    def test_starts_with_exit_focused_and_tab_leads_to_the_source(self):
+        s = self.session
+        self.assertEqual(display.windows("^%s$" % MAIN_TITLE), [s.window])
+        s.set_field(SOURCE, "AB")
+        self.assertEqual(s.read_field(SOURCE), "AB")
+
+    def test_space_on_the_start_focus_exits(self):
+        display.key("space")
+        self.assertEqual(self.session.program.exit_status(), 0)
+
+    def test_hex_both_ways_and_percent(self):
+        s = self.session
+        s.set_field(SOURCE, "AB")
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(ENCODED), "4142")
+        s.set_field(SOURCE, "")
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(SOURCE), "AB")
+
+        s.set_field(ENCODED, "")
+        s.set_field(SOURCE, "a b")
+        s.press(PERCENT)
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(ENCODED), "a%20b")
+
+    def test_chinese_through_every_form(self):
+        s = self.session
+        s.set_field(SOURCE, "中文")
+        self.assertEqual(s.read_field(SOURCE), "中文")
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(ENCODED), "D6D0CEC4")
+
+        s.set_field(ENCODED, "")
+        s.press(PERCENT)
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(ENCODED), "%D6%D0%CE%C4")
+
+        s.set_field(ENCODED, "")
+        s.press(ENTITY)
+        self.assertEqual(s.read_field(ENCODED), "&#20013;&#25991;")
+
+        s.set_field(SOURCE, "")
+        s.press(ENTITY)
+        self.assertEqual(s.read_field(SOURCE), "中文")
+
+    def test_nothing_to_convert_says_so_under_the_program_name(self):
+        s = self.session
+        s.press(CONVERT)
+        box = s.message_box()
+        self.assertEqual(s.message_text().strip().splitlines()[-1].strip(), "没有数据！")
+        display.key("Return")
+        wait_for("the message box to close", lambda: box not in display.windows(s.name))
+        display.focus(s.window)
+        self.assertEqual(s.read_field(SOURCE), "")
+        self.assertEqual(s.read_field(ENCODED), "")
+
+    def test_a_long_decode_then_convert_warns_about_the_length(self):
+        s = self.session
+        s.set_field(ENCODED, "41" * 31)
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(SOURCE), "A" * 31)
+        s.press(CONVERT)
+        s.message_box()
+        self.assertIn("请填入不多于30个的字符。", s.message_text())
+        display.key("Return")
+        wait_for("the warning to close", lambda: not display.windows("^%s$" % s.name))
+        display.focus(s.window)
+        # The command stopped: the encoded field is as it was.
+        self.assertEqual(s.read_field(ENCODED), "41" * 31)
+
+    def test_about_box_is_modal(self):
+        s = self.session
+        s.set_field(SOURCE, "x")
+        s.open_system_menu()
+        display.key("a")
+        about = display.window(ABOUT_TITLE)
+        # Keys aimed at the main dialog while the About box is up reach nothing.
+        display.focus(s.window)
+        display.type("yz")
+        display.focus(about)
+        display.key("Escape")
+        wait_for("the About box to close", lambda: not display.windows("^%s$" % ABOUT_TITLE))
+        display.focus(s.window)
+        self.assertEqual(s.read_field(SOURCE), "x")
+
+    def test_escape_ends_with_status_zero(self):
+        display.key("Escape")
+        self.assertEqual(self.session.program.exit_status(), 0)
+
+    def test_close_from_the_system_menu_ends_with_status_zero(self):
+        self.session.open_system_menu()
+        display.key("c")
+        self.assertEqual(self.session.program.exit_status(), 0)
+
+    def test_right_click_on_the_background_opens_the_system_menu(self):
+        s = self.session
+        _, _, width, height = display.window_geometry(s.window)
+        display.click(s.window, 4, height - 4, button=3)
+        display.key("c")
+        self.assertEqual(s.program.exit_status(), 0)
+
+
+class RenamedProgram(unittest.TestCase):
+    def test_message_box_caption_follows_the_file_name(self):
+        folder = tempfile.mkdtemp(prefix="quorlin-e2e-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        renamed = os.path.join(folder, "zhuanhuan")
+        shutil.copy(EXECUTABLE, renamed)
+        session = QuorlinSession(renamed)
+        self.addCleanup(session.close)
+        session.press(CONVERT)
+        session.message_box()
+        self.assertEqual(display.windows("^zhuanhuan$") != [], True)
+        display.key("Return")
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--executable", required=True)
+    args, rest = parser.parse_known_args()
+    EXECUTABLE = os.path.abspath(args.executable)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
