@@ -8,6 +8,8 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 run() { echo; echo "== $*"; "$@"; }
 
+run ./tools/check_format.sh
+
 # 1. The program and every test, as a user builds it.
 run cmake -S . -B out/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 run cmake --build out/release -j"$jobs"

@@ -6,13 +6,13 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxtst-dev python3
 )
 runtime_packages=(
     fonts-arphic-gbsn00lp
 )
 test_packages=(
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils
 )
 
