@@ -1,0 +1,35 @@
+// The string table. 101 is the program's; the rest are what the window system
+// and the class library would bring in their own Simplified Chinese resources.
+#include "res/string_table.h"
+
+#include "res/resource_ids.h"
+
+namespace {
+
+struct StringResource {
+    unsigned id;
+    const char* text;
+};
+
+// The length warning keeps its curly quotation marks: they are part of the text.
+constexpr StringResource kStrings[] = {
+    {IDS_ABOUTBOX, "关于 Quorlin(&A)..."},
+    {IDP_PARSE_STRING_SIZE, "“请填入不多于%1个的字符。”"},
+    {IDP_HELP_FILE_MISSING, "找不到帮助文件“%1”。"},
+    {IDP_HELP_ENGINE_MISSING, "无法打开帮助文件“%1”：本系统没有 WinHelp 帮助程序。"},
+    {IDP_NO_DISPLAY, "%1：没有可用的图形显示（DISPLAY 未设置，或无法连接 X 服务器），无法启动。"},
+    {IDS_SYSTEM_MOVE, "移动(&M)"},
+    {IDS_SYSTEM_CLOSE, "关闭(&C)\tAlt+F4"},
+    {IDS_BUTTON_OK, "确定"},
+};
+
+}  // namespace
+
+const char* FindString(unsigned id) {
+    for (const StringResource& entry : kStrings) {
+        if (entry.id == id) {
+            return entry.text;
+        }
+    }
+    return nullptr;
+}
