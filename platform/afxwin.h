@@ -1,0 +1,13 @@
+// Everything the dialogs in app/ use of the platform.
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/data_exchange.h"
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/message_map.h"
+#include "platform/paint_dc.h"
+#include "platform/win_app.h"
+#include "platform/win_types.h"
+#include "platform/window.h"
+#include "res/resource_ids.h"

@@ -1,0 +1,125 @@
+#include "platform/byte_edit.h"
+
+#include <algorithm>
+
+namespace {
+
+// Bytes of one character (a code point, as one or two UTF-16 units) in GBK,
+// or 0 when GBK cannot represent it or it is a control character.
+std::size_t CharacterBytes(QStringView character) {
+    const char16_t first = character.front().unicode();
+    if (first < 0x20 || first == 0x7F) {
+        return 0;
+    }
+    const std::string bytes = ToAnsi(character.toString());
+    if (bytes == "?" && character != u"?") {
+        return 0;
+    }
+    return bytes.size();
+}
+
+qsizetype CharacterLength(QStringView text, qsizetype at) {
+    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+}
+
+}  // namespace
+
+ByteLimitValidator::ByteLimitValidator(ByteEdit& edit) : m_edit(edit) {}
+
+QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
+    if (m_edit.m_settingText) {
+        return Acceptable;
+    }
+    const QString& before = m_edit.m_acceptedText;
+    // The edit replaced before[prefix, before.size() - suffix) with
+    // input[prefix, input.size() - suffix); the cursor ends the inserted part.
+    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
+    qsizetype suffix = 0;
+    const qsizetype maxSuffix = std::min(before.size(), input.size() - cursor);
+    while (suffix < maxSuffix &&
+           before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    qsizetype prefix = 0;
+    const qsizetype maxPrefix = std::min(before.size(), input.size()) - suffix;
+    while (prefix < maxPrefix && before[prefix] == input[prefix]) {
+        ++prefix;
+    }
+    const QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
+    if (inserted.isEmpty()) {
+        return Acceptable;
+    }
+
+    const QString kept = input.left(prefix) + input.right(suffix);
+    const std::size_t keptBytes = ToAnsi(kept).size();
+    std::size_t room = m_edit.m_limit > keptBytes ? m_edit.m_limit - keptBytes : 0;
+    QString accepted;
+    for (qsizetype at = 0; at < inserted.size() && room > 0;) {
+        const qsizetype length = CharacterLength(inserted, at);
+        const QStringView character = inserted.mid(at, length);
+        const std::size_t bytes = CharacterBytes(character);
+        if (bytes > room) {
+            break;
+        }
+        if (bytes > 0) {
+            accepted += character;
+            room -= bytes;
+        }
+        at += length;
+    }
+    if (accepted.size() == inserted.size()) {
+        return Acceptable;
+    }
+    const QString result = input.left(prefix) + accepted + input.right(suffix);
+    if (result == before) {
+        return Invalid;  // nothing of the edit fits: the field stays as it was
+    }
+    input = result;
+    pos = static_cast<int>(prefix + accepted.size());
+    return Acceptable;
+}
+
+ByteEdit::ByteEdit(QWidget& parent, int id)
+    : QLineEdit(&parent), NativeWindow(*this, id), m_validator(*this) {
+    setValidator(&m_validator);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_acceptedText = text; });
+}
+
+void ByteEdit::SetText(std::string_view bytes) {
+    m_bytesSet.assign(bytes);
+    m_edited = false;
+    m_settingText = true;
+    setText(FromAnsi(bytes));
+    m_settingText = false;
+    m_acceptedText = text();
+}
+
+std::string ByteEdit::Text() const {
+    return m_edited ? ToAnsi(text()) : m_bytesSet;
+}
+
+LRESULT ByteEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case EM_LIMITTEXT:
+            // 0 asks for the largest limit there is.
+            m_limit = wParam == 0 ? std::size_t{0x7FFFFFFE} : static_cast<std::size_t>(wParam);
+            return 0;
+        case EM_SETSEL: {
+            const auto start = static_cast<int>(static_cast<LONG>(wParam));
+            const auto end = static_cast<int>(static_cast<LONG>(lParam));
+            if (start == 0 && end == -1) {
+                selectAll();
+            } else if (start == -1) {
+                deselect();
+            } else {
+                setSelection(start, std::max(end, start) - start);
+            }
+            return 0;
+        }
+        default:
+            return NativeWindow::DefaultProcessing(message, wParam, lParam);
+    }
+}

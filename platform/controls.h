@@ -1,0 +1,35 @@
+// The controls a template can hold besides edit fields: push buttons, check
+// boxes and static texts or icons. A click arrives at the dialog as WM_COMMAND
+// with BN_CLICKED and the control's id.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/native_window.h"
+
+class PushButton final : public QPushButton, public NativeWindow {
+  public:
+    PushButton(QWidget& parent, int id);
+    void SetText(std::string_view bytes) override;
+    std::string Text() const override;
+};
+
+class CheckBox final : public QCheckBox, public NativeWindow {
+  public:
+    CheckBox(QWidget& parent, int id);
+    void SetText(std::string_view bytes) override;
+    std::string Text() const override;
+    LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class StaticText final : public QLabel, public NativeWindow {
+  public:
+    StaticText(QWidget& parent, int id);
+    void SetText(std::string_view bytes) override;
+    std::string Text() const override;
+};
+
+// The control's caption as a reader hears it: "&" marks a mnemonic, "&&" is "&".
+QString WithoutMnemonic(const QString& caption);

@@ -1,0 +1,25 @@
+#include "platform/cstring.h"
+
+#include "platform/native_window.h"
+#include "res/string_table.h"
+
+CString::CString(LPCTSTR text) : m_text(text != nullptr ? text : "") {}
+
+CString::CString(LPCTSTR text, int nLength)
+    : m_text(text != nullptr && nLength > 0 ? std::string(text, static_cast<std::size_t>(nLength))
+                                            : std::string()) {}
+
+CString& CString::operator=(LPCTSTR text) {
+    m_text = text != nullptr ? text : "";
+    return *this;
+}
+
+CString& CString::operator+=(const CString& text) {
+    m_text += text.m_text;
+    return *this;
+}
+
+BOOL CString::LoadString(UINT nID) {
+    m_text = ToAnsi(FromResource(FindString(nID)));
+    return m_text.empty() ? FALSE : TRUE;
+}

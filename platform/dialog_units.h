@@ -1,0 +1,27 @@
+// The dialog's font and the dialog units measured from it, by the window
+// system's rule: a horizontal unit is a quarter of the font's average width
+// of the 52 letters A-Z a-z, a vertical unit an eighth of its height.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+#include "res/dialog_template.h"
+
+// "宋体" comes as whatever Song face fontconfig has (Debian's
+// fonts-arphic-gbsn00lp gives "AR PL SungtiL GB"), else any Chinese font.
+QFont DialogFont(const DialogTemplate& dialogTemplate);
+
+class DialogUnits {
+  public:
+    explicit DialogUnits(const QFont& font);
+
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
+    QPoint ToPixels(int x, int y) const;
+    QRect ToPixels(int x, int y, int cx, int cy) const;
+
+  private:
+    int m_baseX;
+    int m_baseY;
+};

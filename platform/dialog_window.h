@@ -1,0 +1,59 @@
+// The window of a modal dialog built from a template: its controls, its
+// keyboard handling (what the window system's dialog manager does), its system
+// menu and its default processing.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/dialog_units.h"
+#include "platform/menu.h"
+#include "platform/native_menu.h"
+#include "platform/native_window.h"
+#include "res/dialog_template.h"
+
+class DialogWindow final : public QDialog, public NativeWindow {
+  public:
+    // owner: the window that stays blocked while this one runs, or nullptr.
+    DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner);
+
+    // The dialog that holds the keyboard focus, else the active modal one.
+    static DialogWindow* Focused();
+
+    const DialogTemplate& Template() const { return m_template; }
+    const DialogUnits& Units() const { return m_units; }
+    // The first control with this id, or nullptr.
+    NativeWindow* Item(int id) const;
+
+    CMenu* SystemMenu(bool revert);
+    void FocusFirstTabStop();
+
+    // Shows the window, centred, and runs it until End.
+    void RunModal();
+    void End(int result);
+
+    LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void reject() override;
+
+  private:
+    void CreateControls();
+    bool HandleKey(const QKeyEvent& event, QWidget& target);
+    void SendCommand(UINT id);
+    void ShowDefaultButton();
+    void OpenSystemMenu(QPoint globalPosition);
+    void ResetSystemMenu();
+
+    const DialogTemplate& m_template;
+    DialogUnits m_units;
+    UINT m_defaultId = IDOK;
+    bool m_hasSystemMenu;
+    NativeMenu m_systemMenuItems;
+    CMenu m_systemMenu;
+    HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
+};

@@ -1,0 +1,16 @@
+// What an HICON stands for: an icon resource, loaded once and never destroyed.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+#include "platform/win_types.h"
+
+struct IconResource {
+    int id;
+    QImage image;
+};
+
+// nullptr when the resources hold no such icon.
+HICON LoadIconResource(int id);
+QIcon ToQIcon(HICON icon);

@@ -1,0 +1,6 @@
+// The process's entry point; everything else starts from the application object.
+#include "platform/start_up.h"
+
+int main(int argc, char** argv) {
+    return AfxWinMain(argc, argv);
+}

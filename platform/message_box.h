@@ -1,0 +1,14 @@
+// Message boxes: modal to their owner, with one "确定" button and the icon the
+// type asks for.
+#pragma once
+
+#include <QString>
+
+#include "platform/win_types.h"
+
+class QWidget;
+
+int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT type);
+
+// The application's name, the caption of a message box that names none.
+QString ApplicationCaption();

@@ -1,0 +1,19 @@
+// What an HMENU stands for: the items of a menu, shown when the menu opens.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "platform/win_types.h"
+
+class NativeMenu {
+  public:
+    struct Item {
+        UINT flags;
+        UINT_PTR id;
+        QString text;  // "&" marks the mnemonic; a tab leads the shortcut
+    };
+
+    std::vector<Item> items;
+};

@@ -1,0 +1,73 @@
+#include "platform/native_window.h"
+
+#include <QPainter>
+
+#include "platform/codepage/code_page.h"
+#include "platform/window.h"
+
+NativeWindow::NativeWindow(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
+
+NativeWindow::~NativeWindow() {
+    // The object outlives its window: it must not keep a handle to a dead one.
+    if (m_pWnd != nullptr && m_pWnd->m_hWnd == this) {
+        m_pWnd->m_hWnd = nullptr;
+    }
+}
+
+NativeWindow* NativeWindow::FromWidget(const QWidget* widget) {
+    return widget == nullptr ? nullptr : dynamic_cast<NativeWindow*>(const_cast<QWidget*>(widget));
+}
+
+LRESULT NativeWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_pWnd != nullptr) {
+        return m_pWnd->WindowProc(message, wParam, lParam);
+    }
+    return DefaultProcessing(message, wParam, lParam);
+}
+
+LRESULT NativeWindow::DefaultProcessing(UINT, WPARAM, LPARAM) {
+    return 0;
+}
+
+void NativeWindow::SetText(std::string_view bytes) {
+    m_widget.setWindowTitle(FromAnsi(bytes));
+}
+
+std::string NativeWindow::Text() const {
+    return ToAnsi(m_widget.windowTitle());
+}
+
+bool NativeWindow::IsIconic() const {
+    return m_minimisedClient.has_value() || m_widget.isMinimized();
+}
+
+QRect NativeWindow::ClientRect() const {
+    return m_minimisedClient ? QRect(QPoint(0, 0), *m_minimisedClient) : m_widget.rect();
+}
+
+void NativeWindow::PaintMinimised(QSize client, QPainter& painter) {
+    m_minimisedClient = client;
+    m_lentPainter = &painter;
+    Send(WM_PAINT);
+    m_lentPainter = nullptr;
+    m_minimisedClient.reset();
+}
+
+void NativeWindow::PaintFromEvent() {
+    m_inPaintEvent = true;
+    Send(WM_PAINT);
+    m_inPaintEvent = false;
+}
+
+QString FromAnsi(std::string_view bytes) {
+    return QString::fromStdU16String(AnsiToUtf16(bytes, u'\xFFFD'));
+}
+
+std::string ToAnsi(const QString& text) {
+    return Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                           static_cast<std::size_t>(text.size())));
+}
+
+QString FromResource(const char* utf8) {
+    return utf8 == nullptr ? QString() : QString::fromUtf8(utf8);
+}

@@ -1,0 +1,70 @@
+// The platform's record of one window: a widget that messages can be sent to,
+// and the C++ object (if any) whose message map they pass through first.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/win_types.h"
+
+class CWnd;
+class QPainter;
+
+class NativeWindow {
+  public:
+    NativeWindow(QWidget& widget, int id);
+    virtual ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    static NativeWindow* FromWidget(const QWidget* widget);
+
+    QWidget& Widget() const { return m_widget; }
+    int Id() const { return m_id; }
+
+    CWnd* Wnd() const { return m_pWnd; }
+    void Attach(CWnd* pWnd) { m_pWnd = pWnd; }
+
+    // Through the attached object's WindowProc, or straight to the default.
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // What the window system does with a message nobody handled.
+    virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The window's text as byte text.
+    virtual void SetText(std::string_view bytes);
+    virtual std::string Text() const;
+
+    bool IsIconic() const;
+    QRect ClientRect() const;
+
+    // Painting: a paint event of the widget, or a painter lent from outside.
+    QPainter* PaintTarget() const { return m_lentPainter; }
+    bool InPaintEvent() const { return m_inPaintEvent; }
+    // Sends WM_PAINT as if the window were minimised to a client area of this
+    // size, painting onto painter (see platform/widget_access.h).
+    void PaintMinimised(QSize client, QPainter& painter);
+
+  protected:
+    // Sends WM_PAINT from within the widget's paint event.
+    void PaintFromEvent();
+
+  private:
+    QWidget& m_widget;
+    int m_id;
+    CWnd* m_pWnd = nullptr;
+    QPainter* m_lentPainter = nullptr;
+    bool m_inPaintEvent = false;
+    std::optional<QSize> m_minimisedClient;
+};
+
+// Byte text and the toolkit's text. Bytes that are not valid GBK show as U+FFFD.
+QString FromAnsi(std::string_view bytes);
+std::string ToAnsi(const QString& text);
+// Resource texts are UTF-8.
+QString FromResource(const char* utf8);

@@ -1,0 +1,20 @@
+// What an HDC stands for: the painter of one paint in progress, if any.
+#pragma once
+
+#include <QPainter>
+
+#include <memory>
+
+class PaintContext {
+  public:
+    explicit PaintContext(QPainter* lent) : m_painter(lent) {}
+    explicit PaintContext(QWidget& widget)
+        : m_owned(std::make_unique<QPainter>(&widget)), m_painter(m_owned.get()) {}
+
+    // nullptr when nothing may be painted, outside any paint.
+    QPainter* Painter() const { return m_painter; }
+
+  private:
+    std::unique_ptr<QPainter> m_owned;
+    QPainter* m_painter;
+};

@@ -1,0 +1,8 @@
+// The running executable, as the start-up code found it.
+#pragma once
+
+#include <string>
+
+// /proc/self/exe, or argv[0] where that cannot be read.
+const std::string& CurrentExecutablePath();
+void SetCurrentExecutablePath(std::string path);

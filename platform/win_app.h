@@ -1,0 +1,66 @@
+// CWinApp: the one application object, its start-up and its help.
+#pragma once
+
+#include <string>
+
+#include "platform/message_map.h"
+#include "platform/win_types.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+  public:
+    // There is exactly one, a static object; it registers itself here.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    CWnd* m_pMainWnd = nullptr;
+    // The executable's file name without directory and extension, as byte
+    // text; the caption of every message box.
+    LPCTSTR m_pszAppName = nullptr;
+    // The executable's path with ".HLP" for its extension, in the file
+    // system's encoding.
+    LPCTSTR m_pszHelpFilePath = nullptr;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    virtual int ExitInstance();
+
+    HICON LoadIcon(UINT nIDResource) const;
+    // The three-dimensional look is the only look here.
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // Asks the help engine for this context of the application's help file.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
+    // Called by the start-up code once the executable's path is known.
+    void SetModuleNames(const std::string& executablePath);
+
+  protected:
+    // ID_HELP: help for the dialog that holds the focus.
+    afx_msg void OnHelp();
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    std::string m_appName;
+    std::string m_helpFilePath;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+
+// Hosting of ActiveX controls is accepted and has no further effect here.
+void AfxEnableControlContainer();
+
+// A message box owned by the active dialog, captioned with the application name.
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
+
+// The stand-in help engine: there is no WinHelp here, so it tells the user
+// in a message box that the file is missing (or cannot be shown).
+BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, DWORD_PTR dwData);
+
+// Observation point for tests: sees every request the help engine receives,
+// before it answers. nullptr removes it.
+using HelpRequestObserver = void (*)(const char* helpFile, UINT command, DWORD_PTR data);
+void SetHelpRequestObserver(HelpRequestObserver observer);

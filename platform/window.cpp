@@ -1,0 +1,142 @@
+#include "platform/window.h"
+
+#include "platform/data_exchange.h"
+#include "platform/dialog_window.h"
+#include "platform/message_box.h"
+#include "platform/native_window.h"
+
+CWnd::~CWnd() {
+    Detach();
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+    if (hWnd == nullptr || m_hWnd != nullptr || hWnd->Wnd() != nullptr) {
+        return FALSE;
+    }
+    hWnd->Attach(this);
+    m_hWnd = hWnd;
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    HWND hWnd = m_hWnd;
+    if (hWnd != nullptr && hWnd->Wnd() == this) {
+        hWnd->Attach(nullptr);
+    }
+    m_hWnd = nullptr;
+    return hWnd;
+}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return exchange.Failed() ? FALSE : TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+void CWnd::SetWindowText(LPCTSTR lpszString) {
+    if (m_hWnd != nullptr) {
+        m_hWnd->SetText(lpszString != nullptr ? lpszString : "");
+    }
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+    const std::string text = m_hWnd != nullptr ? m_hWnd->Text() : std::string();
+    rString = CString(text.data(), static_cast<int>(text.size()));
+}
+
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    return ShowMessageBox(m_hWnd != nullptr ? &m_hWnd->Widget() : nullptr,
+                          FromAnsi(lpszText != nullptr ? lpszText : ""),
+                          lpszCaption != nullptr ? FromAnsi(lpszCaption) : ApplicationCaption(),
+                          nType);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd != nullptr ? m_hWnd->Send(message, wParam, lParam) : 0;
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+    auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd);
+    return dialog != nullptr ? dialog->SystemMenu(bRevert != FALSE) : nullptr;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_hWnd != nullptr && m_hWnd->IsIconic() ? TRUE : FALSE;
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    if (lpRect == nullptr) {
+        return;
+    }
+    const QRect client = m_hWnd != nullptr ? m_hWnd->ClientRect() : QRect();
+    *lpRect = RECT{0, 0, client.width(), client.height()};
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const CurrentMessage outer = m_current;
+    m_current = {message, wParam, lParam};
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result)) {
+        result = DefWindowProc(message, wParam, lParam);
+    }
+    m_current = outer;
+    return result;
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_hWnd != nullptr ? m_hWnd->DefaultProcessing(message, wParam, lParam) : 0;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam)) {
+            return FALSE;
+        }
+        *pResult = 1;
+        return TRUE;
+    }
+    const MessageMapEntry* entry = FindMessageEntry(GetMessageMap(), message, 0, 0);
+    if (entry == nullptr) {
+        return FALSE;
+    }
+    *pResult = entry->handler(*this, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) {
+    return OnCmdMsg(LOWORD(wParam), HIWORD(wParam));
+}
+
+void CWnd::OnSysCommand(UINT, LPARAM) {
+    Default();
+}
+
+void CWnd::OnPaint() {
+    Default();
+}
+
+HCURSOR CWnd::OnQueryDragIcon() {
+    return reinterpret_cast<HCURSOR>(Default());
+}
+
+// CWnd handles nothing itself; its table only roots the chain of windows.
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+int CButton::GetCheck() const {
+    return m_hWnd != nullptr ? static_cast<int>(m_hWnd->Send(BM_GETCHECK)) : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int nCheck) {
+    SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
+}
+
+int GetSystemMetrics(int nIndex) {
+    return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
+}
