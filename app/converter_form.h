@@ -1,0 +1,24 @@
+// The four form operations of the conversion commands, over the main dialog:
+// the commands see a ConversionForm, the dialog keeps its own members.
+#pragma once
+
+#include "core/form_operations.h"
+
+class CConverterDlg;
+
+class ConverterForm final : public FormOperations {
+  public:
+    explicit ConverterForm(CConverterDlg& dialog);
+
+    ConversionForm& Form() override { return m_form; }
+    bool ReadForm() override;
+    void WriteForm() override;
+    void ShowMessage(const char* text) override;
+    void SetDirectionCaption(const char* caption) override;
+
+  private:
+    void TakeMembers();
+
+    CConverterDlg& m_dialog;
+    ConversionForm m_form;
+};
