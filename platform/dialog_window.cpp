@@ -149,17 +149,21 @@ void DialogWindow::FocusFirstTabStop() {
 }
 
 void DialogWindow::RunModal() {
-    // A template at (0, 0) is centred: over the owner, or in the screen's work area.
+    // A template at (0, 0) is centred: over the owner, or in the screen's work
+    // area. Positions are of the frame; this frame is taken to be the owner's.
     QWidget* owner = parentWidget();
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = owner != nullptr    ? owner->frameGeometry()
+    const QRect area = owner != nullptr    ? owner->geometry()
                        : screen != nullptr ? screen->availableGeometry()
                                            : QRect(0, 0, width(), height());
+    const QPoint frame = owner != nullptr
+                             ? owner->geometry().topLeft() - owner->frameGeometry().topLeft()
+                             : QPoint();
     QPoint position;
     if (m_template.x == 0 && m_template.y == 0) {
-        position = area.center() - QPoint(width() / 2, height() / 2);
+        position = area.center() - QPoint((width() - 1) / 2, (height() - 1) / 2) - frame;
     } else {
-        position = area.topLeft() + m_units.ToPixels(m_template.x, m_template.y);
+        position = area.topLeft() + m_units.ToPixels(m_template.x, m_template.y) - frame;
     }
     move(position);
     exec();

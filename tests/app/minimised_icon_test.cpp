@@ -1,0 +1,72 @@
+// Minimised, the dialog paints its icon centred: ((w - 32 + 1) / 2, (h - 32 + 1) / 2)
+// with truncating division.
+#include <QImage>
+#include <QPainter>
+
+#include <ostream>
+
+#include "main_dialog_fixture.h"
+#include "res/icons.h"
+
+namespace {
+
+struct IconCase {
+    const char* name;
+    QSize client;
+    QPoint icon;
+};
+
+void PrintTo(const IconCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Opaque icon pixels that the canvas does not show with the icon's top left at `at`.
+int Misplaced(const QImage& canvas, const QImage& icon, QPoint at) {
+    int misplaced = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (qAlpha(icon.pixel(x, y)) == 255 &&
+                canvas.pixel(at + QPoint(x, y)) != icon.pixel(x, y)) {
+                ++misplaced;
+            }
+        }
+    }
+    return misplaced;
+}
+
+class MinimisedIconTest : public MainDialogTest, public testing::WithParamInterface<IconCase> {};
+
+TEST_P(MinimisedIconTest, IconIsDrawnCentredInTheClientArea) {
+    const QPoint origin(64, 64);
+    QImage canvas(160, 160, QImage::Format_ARGB32);
+    canvas.fill(Qt::magenta);
+    Run([&](QWidget&) {
+        QPainter painter(&canvas);
+        painter.translate(origin);
+        PaintMinimised(m_dialog, GetParam().client, painter);
+    });
+    const QImage icon = QImage(FindIconXpm(IDR_MAINFRAME)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(Misplaced(canvas, icon, origin + GetParam().icon), 0);
+    EXPECT_GT(Misplaced(canvas, icon, origin + GetParam().icon + QPoint(1, 0)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientAreas, MinimisedIconTest,
+                         testing::Values(IconCase{"ThirtySixSquare", {36, 36}, {2, 2}},
+                                         IconCase{"Empty", {0, 0}, {-15, -15}}),
+                         [](const testing::TestParamInfo<IconCase>& param) {
+                             return param.param.name;
+                         });
+
+TEST_F(MainDialogTest, NotMinimisedTheDialogPaintsNoIcon) {
+    QImage canvas(64, 64, QImage::Format_ARGB32);
+    canvas.fill(Qt::magenta);
+    Run([&](QWidget& window) {
+        QPainter painter(&canvas);
+        // A real paint of the dialog, which is not minimised.
+        window.render(&painter, QPoint(), QRegion(0, 0, 64, 64));
+    });
+    const QImage icon = QImage(FindIconXpm(IDR_MAINFRAME)).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_GT(Misplaced(canvas, icon, QPoint(0, 0)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+// The main of every widget test: Qt's offscreen platform, started once
+// through the platform's own start-up, as the program starts it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/start_up.h"
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::InitGoogleTest(&argc, argv);
+    if (!AfxWinInit(argc, argv)) {
+        return 1;
+    }
+    const int status = RUN_ALL_TESTS();
+    AfxWinTerm();
+    return status;
+}
