@@ -48,13 +48,15 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
 }
 
 DialogWindow* DialogWindow::Focused() {
+    // The topmost modal dialog holds the focus: every window below it is
+    // blocked, even while the window manager has yet to activate it.
+    if (auto* dialog = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget())) {
+        return dialog;
+    }
     if (QWidget* focus = QApplication::focusWidget()) {
         if (auto* dialog = dynamic_cast<DialogWindow*>(focus->window())) {
             return dialog;
         }
-    }
-    if (auto* dialog = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget())) {
-        return dialog;
     }
     return dynamic_cast<DialogWindow*>(QApplication::activeWindow());
 }

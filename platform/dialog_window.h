@@ -16,7 +16,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     // owner: the window that stays blocked while this one runs, or nullptr.
     DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner);
 
-    // The dialog that holds the keyboard focus, else the active modal one.
+    // The dialog that holds the keyboard focus.
     static DialogWindow* Focused();
 
     const DialogTemplate& Template() const { return m_template; }

@@ -1,5 +1,8 @@
 #include "platform/message_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,8 +13,27 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
+namespace {
+
+// As the window system's message boxes do, Ctrl+C puts the message on the clipboard.
+class MessageBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(text());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT type) {
-    QMessageBox box(owner != nullptr ? owner->window() : nullptr);
+    MessageBox box(owner != nullptr ? owner->window() : nullptr);
     box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);

@@ -85,7 +85,8 @@ TEST_F(MainDialogTest, AboutBoxRunsModallyOverTheDialogAndClosesBackToIt) {
                 }
                 EXPECT_TRUE(labels.contains(u"Quorlin 1.0 版"_s))
                     << labels.join(u'|').toStdString();
-                EXPECT_EQ(ControlId(QApplication::focusWidget()), IDOK);
+                EXPECT_TRUE(
+                    QTest::qWaitFor([] { return ControlId(QApplication::focusWidget()) == IDOK; }));
                 // Keys aimed at the main dialog reach nothing while the box is up.
                 QTest::keyClick(window.windowHandle(), Qt::Key_Y);
                 Key(Qt::Key_Return);

@@ -16,6 +16,9 @@ namespace {
 // 20 s at most for anything to open.
 constexpr int kPollMilliseconds = 10;
 constexpr int kMaxPolls = 2000;
+// A script stuck in some modal loop for this long is broken: its windows are
+// closed so the test fails instead of hanging.
+constexpr int kStuckMilliseconds = 60000;
 
 void Close(QWidget& widget) {
     if (auto* dialog = qobject_cast<QDialog*>(&widget)) {
@@ -73,6 +76,15 @@ bool OnNext(QWidget* (*probe)(), const std::function<void()>& trigger,
 
 INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget&)>& script) {
     bool ran = false;
+    QTimer watchdog;
+    watchdog.setInterval(kStuckMilliseconds);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the script is stuck; closing its windows";
+        watchdog.setInterval(1000);
+        CloseAbove(WidgetOf(dialog));
+        dialog.EndDialog(kLeftOpen);
+    });
+    watchdog.start();
     QTimer::singleShot(0, qApp, [&] {
         QWidget* window = WidgetOf(dialog);
         if (window == nullptr) {
@@ -100,6 +112,15 @@ bool OnNextPopup(const std::function<void()>& trigger, const std::function<void(
 }
 
 QWidget* FocusWidget() {
+    // Keys go to the topmost window, whether or not it is active yet.
+    QWidget* top = QApplication::activePopupWidget();
+    if (top == nullptr) {
+        top = QApplication::activeModalWidget();
+    }
+    if (top != nullptr) {
+        QWidget* focus = top->focusWidget();
+        return focus != nullptr ? focus : top;
+    }
     if (QWidget* focus = QApplication::focusWidget()) {
         return focus;
     }
