@@ -98,6 +98,8 @@ TEST_F(MainDialogTest, NothingToConvertSaysSoUnderTheProgramsName) {
             OnNextModal([&] { Click(IDC_CONVERT); },
                         [](QWidget& box) {
                             EXPECT_EQ(Describe(box), AppName() + " | 没有数据！ | no icon | 确定");
+                            Key(Qt::Key_C, Qt::ControlModifier);
+                            EXPECT_EQ(QApplication::clipboard()->text(), u"没有数据！"_s);
                             Key(Qt::Key_Return);
                         });
         EXPECT_TRUE(shown);
