@@ -107,7 +107,10 @@ class Display:
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)
 
     def clear_clipboard(self):
-        self.run("xclip", "-i", "-selection", "clipboard", input=b"")
+        # xclip stays behind to serve the selection until someone else takes
+        # it, so it must not hold our pipes.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env, input=b"",
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
 
 
 class Program:
