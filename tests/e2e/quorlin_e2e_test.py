@@ -163,7 +163,10 @@ class EndToEnd(unittest.TestCase):
         display.key("Return")
         wait_for("the warning to close", lambda: not display.windows("^%s$" % s.name))
         display.focus(s.window)
-        # The command stopped: the encoded field is as it was.
+        # The warning leaves the focus in the source field...
+        s.stop = SOURCE
+        self.assertEqual(s.read_field(SOURCE), "A" * 31)
+        # ...and the command stopped: the encoded field is as it was.
         self.assertEqual(s.read_field(ENCODED), "41" * 31)
 
     def test_about_box_is_modal(self):
