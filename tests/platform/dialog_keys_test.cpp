@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gui_test_support.h"
-#include "platform/afxwin.h"
+#include "platform/framework.h"
 #include "platform/widget_access.h"
 
 namespace {

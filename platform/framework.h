@@ -1,4 +1,4 @@
-// Everything the dialogs in app/ use of the platform.
+// The whole framework the dialogs in app/ are written on, in one include.
 #pragma once
 
 #include "platform/cstring.h"
