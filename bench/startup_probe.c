@@ -6,7 +6,10 @@
  *
  *   startup_probe TITLE PROGRAM [ARGS...]
  *
- * Prints "map_ms exit_ms maxrss_kib" on one line. Exit status 0 on success. */
+ * Prints "map_ms exit_ms maxrss_kib" on one line. Exit status 0 on success.
+ * With STARTUP_PROBE_SETTLE_MS set, it lets the shown window settle that long
+ * before the key and adds "rss_kib anonymous_kib" of that moment: the part of
+ * the memory that is the program's own, apart from shared file pages. */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,6 +29,26 @@ static double NowMs(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return (double)t.tv_sec * 1e3 + (double)t.tv_nsec / 1e6;
+}
+
+static long SmapsField(pid_t pid, const char* field) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
+    FILE* file = fopen(path, "r");
+    if (file == NULL) {
+        return -1;
+    }
+    char line[256];
+    long value = -1;
+    const size_t length = strlen(field);
+    while (fgets(line, sizeof line, file) != NULL) {
+        if (strncmp(line, field, length) == 0 && line[length] == ':') {
+            value = strtol(line + length + 1, NULL, 10);
+            break;
+        }
+    }
+    fclose(file);
+    return value;
 }
 
 static int HasTitle(Display* display, Window window, const char* title) {
@@ -67,6 +90,10 @@ int main(int argc, char** argv) {
     }
 
     double mapped = -1;
+    const char* settle = getenv("STARTUP_PROBE_SETTLE_MS");
+    const long settleMs = settle != NULL ? strtol(settle, NULL, 10) : 0;
+    long settledRss = -1;
+    long settledAnonymous = -1;
     const double deadline = start + 30000;
     struct pollfd pfd = {ConnectionNumber(display), POLLIN, 0};
     while (mapped < 0) {
@@ -75,6 +102,11 @@ int main(int argc, char** argv) {
             XNextEvent(display, &event);
             if (event.type == MapNotify && HasTitle(display, event.xmap.window, argv[1])) {
                 mapped = NowMs();
+                if (settleMs > 0) {
+                    usleep((useconds_t)settleMs * 1000);
+                    settledRss = SmapsField(child, "Rss");
+                    settledAnonymous = SmapsField(child, "Anonymous");
+                }
                 XSetInputFocus(display, event.xmap.window, RevertToParent, CurrentTime);
                 KeyCode escape = XKeysymToKeycode(display, XK_Escape);
                 XTestFakeKeyEvent(display, escape, True, 0);
@@ -104,7 +136,11 @@ int main(int argc, char** argv) {
         usleep(200);
     }
     const double ended = NowMs();
-    printf("%.2f %.2f %ld\n", mapped - start, ended - start, usage.ru_maxrss);
+    printf("%.2f %.2f %ld", mapped - start, ended - start, usage.ru_maxrss);
+    if (settleMs > 0) {
+        printf(" %ld %ld", settledRss, settledAnonymous);
+    }
+    printf("\n");
     XCloseDisplay(display);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
 }
