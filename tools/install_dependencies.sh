@@ -15,11 +15,18 @@ test_packages=(
     clang clang-format libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils
 )
+# The Debian package: CPack's DEB generator, its dependency scan, and the
+# checks of the desktop entry, the metainfo and the package.
+package_packages=(
+    dpkg-dev file desktop-file-utils appstream lintian
+)
 
 case "${1:-all}" in
     build) wanted=("${build_packages[@]}" "${runtime_packages[@]}") ;;
-    all) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [build|all]" >&2; exit 2 ;;
+    package) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}") ;;
+    all) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}"
+                 "${package_packages[@]}") ;;
+    *) echo "usage: $0 [build|package|all]" >&2; exit 2 ;;
 esac
 
 missing=()
