@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 namespace {
 
 void ReportClicks(QAbstractButton& button, NativeWindow& control) {
@@ -9,6 +12,53 @@ void ReportClicks(QAbstractButton& button, NativeWindow& control) {
                          reinterpret_cast<LPARAM>(&control));
         }
     });
+}
+
+// A screen reader's "toggle" on a check box is a click, as it is on the window
+// system: the dialog hears BN_CLICKED. Qt's own toggle action flips the state
+// without a click, so the dialog would never know.
+class CheckBoxAccessible final : public QAccessibleWidget {
+  public:
+    explicit CheckBoxAccessible(CheckBox& box) : QAccessibleWidget(&box, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && Box().accessibleName().isEmpty()) {
+            return WithoutMnemonic(Box().text());
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Box().checkState() == Qt::Checked;
+        state.checkStateMixed = Box().checkState() == Qt::PartiallyChecked;
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == toggleAction()) {
+            if (Box().isEnabled()) {
+                Box().click();
+            }
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    CheckBox& Box() const { return *static_cast<CheckBox*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
+    if (auto* box = dynamic_cast<CheckBox*>(object)) {
+        return new CheckBoxAccessible(*box);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -28,6 +78,11 @@ std::string PushButton::Text() const {
 }
 
 CheckBox::CheckBox(QWidget& parent, int id) : QCheckBox(&parent), NativeWindow(*this, id) {
+    static const bool kAccessibleInstalled = [] {
+        QAccessible::installFactory(AccessibleControl);
+        return true;
+    }();
+    (void)kAccessibleInstalled;
     ReportClicks(*this, *this);
 }
 
