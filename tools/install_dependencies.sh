@@ -14,6 +14,7 @@ runtime_packages=(
 test_packages=(
     clang clang-format libclang-rt-14-dev
     xvfb xauth xdotool xclip x11-utils
+    dbus at-spi2-core python3-pyatspi
 )
 # The Debian package: CPack's DEB generator, its dependency scan, and the
 # checks of the desktop entry, the metainfo and the package.
