@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "repeated_text.h"
+
 #include "codec/entity.h"
 #include "codec/gbk_table.h"
 #include "codec/hex_percent.h"
@@ -12,14 +14,6 @@
 namespace {
 
 const std::string kSource(30, '\xD6');  // every byte escaped by the percent form
-
-std::string Repeat(const std::string& unit, std::size_t limit) {
-    std::string text;
-    while (text.size() + unit.size() <= limit) {
-        text += unit;
-    }
-    return text;
-}
 
 void BM_HexEncode(benchmark::State& state) {
     char out[256];

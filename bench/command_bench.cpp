@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "repeated_text.h"
+
 #include "core/commands.h"
 #include "fake_form.h"
 
@@ -16,14 +18,6 @@ void RunCommand(benchmark::State& state, void (*command)(FormOperations&), FakeC
         benchmark::DoNotOptimize(form.controls.source.data());
         benchmark::DoNotOptimize(form.controls.encoded.data());
     }
-}
-
-std::string Repeat(const std::string& unit, std::size_t limit) {
-    std::string text;
-    while (text.size() + unit.size() <= limit) {
-        text += unit;
-    }
-    return text;
 }
 
 void BM_ConvertPercentEncode(benchmark::State& state) {

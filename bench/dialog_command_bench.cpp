@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "repeated_text.h"
+
 #include "app/converter_app.h"
 #include "app/converter_dialog.h"
 #include "gui_test_support.h"
@@ -19,14 +21,6 @@
 namespace {
 
 CConverterDlg* dialog = nullptr;
-
-std::string Repeat(const std::string& unit, std::size_t limit) {
-    std::string text;
-    while (text.size() + unit.size() <= limit) {
-        text += unit;
-    }
-    return text;
-}
 
 void ClickRepeatedly(benchmark::State& state, int button, const std::string& source,
                      const std::string& encoded, BOOL percent) {
