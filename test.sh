@@ -27,4 +27,12 @@ run cmake -S . -B out/core -DQUORLIN_GUI=OFF -DQUORLIN_BENCH=OFF -DQUORLIN_FUZZ=
 run cmake --build out/core -j"$jobs"
 run ctest --test-dir out/core --output-on-failure -j"$jobs"
 
+# 4. The Debian package, built as a user builds it and checked by lintian.
+#    Installing and removing it for real changes the machine's packages, so
+#    that check runs only when asked for with QUORLIN_CHECK_PACKAGE=1.
+run ./tools/build_package.sh
+if [ "${QUORLIN_CHECK_PACKAGE:-0}" = 1 ]; then
+    run ./tools/check_package.sh
+fi
+
 echo; echo "All tests passed."
