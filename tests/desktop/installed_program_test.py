@@ -98,15 +98,19 @@ class InstalledProgramTest(unittest.TestCase):
         os.environ.update(DISPLAY=session.env["DISPLAY"],
                           DBUS_SESSION_BUS_ADDRESS=session.env["DBUS_SESSION_BUS_ADDRESS"])
         import pyatspi  # connects to the bus named in the environment as it loads
+        from gi.repository import GLib
 
         def application():
             if program.poll() is not None:
                 raise AssertionError("the program ended early:\n" + session.output())
-            desktop = pyatspi.Registry.getDesktop(0)
-            for index in range(desktop.childCount):
-                app = desktop.getChildAtIndex(index)
-                if app is not None and app.get_process_id() == program.pid:
-                    return app
+            try:
+                desktop = pyatspi.Registry.getDesktop(0)
+                for index in range(desktop.childCount):
+                    app = desktop.getChildAtIndex(index)
+                    if app is not None and app.get_process_id() == program.pid:
+                        return app
+            except GLib.Error:
+                pass  # the registry is still starting, or the program registering
             return None
 
         def main_dialog():
