@@ -9,23 +9,18 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 
-class Timeout(AssertionError):
-    pass
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from desktop import Timeout, wait_for as _wait_for  # noqa: E402,F401
 
 
 def wait_for(what, predicate, seconds=20.0, interval=0.05):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Timeout("timed out waiting for " + what)
-        time.sleep(interval)
+    # A whole session starts slower than one window: a longer default wait.
+    return _wait_for(what, predicate, seconds, interval)
 
 
 def kill_group(process):
