@@ -16,12 +16,14 @@ class DialogUnits {
   public:
     explicit DialogUnits(const QFont& font);
 
+    const QFont& Font() const { return m_font; }
     int BaseX() const { return m_baseX; }
     int BaseY() const { return m_baseY; }
     QPoint ToPixels(int x, int y) const;
     QRect ToPixels(int x, int y, int cx, int cy) const;
 
   private:
+    QFont m_font;
     int m_baseX;
     int m_baseY;
 };

@@ -38,7 +38,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
       m_template(dialogTemplate),
       m_units(DialogFont(dialogTemplate)),
       m_hasSystemMenu((dialogTemplate.style & WS_SYSMENU) != 0) {
-    setFont(DialogFont(dialogTemplate));
+    setFont(m_units.Font());
     setWindowTitle(FromResource(dialogTemplate.title));
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);

@@ -87,6 +87,12 @@ class QuorlinSession:
         display.key("ctrl+c")
         return wait_for("the message text", display.clipboard, seconds=3)
 
+    def dismiss(self, title, key):
+        """Closes the window on top with a key and comes back to the main dialog."""
+        display.key(key)
+        wait_for(title + " to close", lambda: not display.windows("^%s$" % title))
+        display.focus(self.window)
+
     def open_system_menu(self):
         display.key("alt+space")
 
@@ -144,11 +150,9 @@ class EndToEnd(unittest.TestCase):
     def test_nothing_to_convert_says_so_under_the_program_name(self):
         s = self.session
         s.press(CONVERT)
-        box = s.message_box()
+        s.message_box()
         self.assertEqual(s.message_text().strip().splitlines()[-1].strip(), "没有数据！")
-        display.key("Return")
-        wait_for("the message box to close", lambda: box not in display.windows(s.name))
-        display.focus(s.window)
+        s.dismiss(s.name, "Return")
         self.assertEqual(s.read_field(SOURCE), "")
         self.assertEqual(s.read_field(ENCODED), "")
 
@@ -160,9 +164,7 @@ class EndToEnd(unittest.TestCase):
         s.press(CONVERT)
         s.message_box()
         self.assertIn("请填入不多于30个的字符。", s.message_text())
-        display.key("Return")
-        wait_for("the warning to close", lambda: not display.windows("^%s$" % s.name))
-        display.focus(s.window)
+        s.dismiss(s.name, "Return")
         # The warning leaves the focus in the source field...
         s.stop = SOURCE
         self.assertEqual(s.read_field(SOURCE), "A" * 31)
@@ -179,9 +181,7 @@ class EndToEnd(unittest.TestCase):
         display.focus(s.window)
         display.type("yz")
         display.focus(about)
-        display.key("Escape")
-        wait_for("the About box to close", lambda: not display.windows("^%s$" % ABOUT_TITLE))
-        display.focus(s.window)
+        s.dismiss(ABOUT_TITLE, "Escape")
         self.assertEqual(s.read_field(SOURCE), "x")
 
     def test_escape_ends_with_status_zero(self):
