@@ -73,6 +73,14 @@ class Display:
             raise AssertionError("%s failed: %s" % (args, result.stderr.decode(errors="replace")))
         return result.stdout.decode(errors="replace")
 
+    def bind_characters(self, text, first_keycode=200):
+        """Gives each character its own key before any program starts. xdotool
+        would otherwise remap a spare key while typing, and a program that has
+        not yet taken in the new map reads the first character as the old key."""
+        for offset, character in enumerate(dict.fromkeys(text)):
+            self.run("xmodmap", "-e", "keycode %d = U%04X" % (first_keycode + offset,
+                                                             ord(character)))
+
     # The person's hands.
     def key(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", "--delay", "30", *keys)

@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Display, Program, Timeout, wait_for  # noqa: E402
 
 MAIN_TITLE = "16进制与字符串的转化"
+# The Chinese text the tests type.
+CHINESE_TYPED = "中文"
 ABOUT_TITLE = "关于 Quorlin"
 
 # Tab order of the main dialog, which starts with the focus on Exit.
@@ -25,6 +27,7 @@ display = None
 def setUpModule():
     global display
     display = Display()
+    display.bind_characters(CHINESE_TYPED)
 
 
 def tearDownModule():
@@ -129,7 +132,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_chinese_through_every_form(self):
         s = self.session
-        s.set_field(SOURCE, "中文")
+        s.set_field(SOURCE, CHINESE_TYPED)
         self.assertEqual(s.read_field(SOURCE), "中文")
         s.press(CONVERT)
         self.assertEqual(s.read_field(ENCODED), "D6D0CEC4")
