@@ -1,6 +1,13 @@
 #include "platform/byte_edit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -16,6 +23,10 @@ std::size_t CharacterBytes(QStringView character) {
         return 0;
     }
     return bytes.size();
+}
+
+bool IsLineBreak(QChar unit) {
+    return unit == u'\n' || unit == u'\r';
 }
 
 qsizetype CharacterLength(QStringView text, qsizetype at) {
@@ -46,29 +57,41 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     while (prefix < maxPrefix && before[prefix] == input[prefix]) {
         ++prefix;
     }
-    const QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
+    QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
     if (inserted.isEmpty()) {
         return Acceptable;
+    }
+    // A single line takes a pasted text up to its first line break.
+    if (const auto lineBreak = std::find_if(inserted.begin(), inserted.end(), IsLineBreak);
+        lineBreak != inserted.end()) {
+        inserted = inserted.first(lineBreak - inserted.begin());
     }
 
     const QString kept = input.left(prefix) + input.right(suffix);
     const std::size_t keptBytes = ToAnsi(kept).size();
     std::size_t room = m_edit.m_limit > keptBytes ? m_edit.m_limit - keptBytes : 0;
     QString accepted;
-    for (qsizetype at = 0; at < inserted.size() && room > 0;) {
+    bool refused = false;
+    for (qsizetype at = 0; at < inserted.size();) {
         const qsizetype length = CharacterLength(inserted, at);
         const QStringView character = inserted.mid(at, length);
         const std::size_t bytes = CharacterBytes(character);
         if (bytes > room) {
+            refused = true;  // the rest does not fit
             break;
         }
         if (bytes > 0) {
             accepted += character;
             room -= bytes;
+        } else {
+            refused = true;
         }
         at += length;
     }
-    if (accepted.size() == inserted.size()) {
+    if (refused) {
+        m_edit.Refused();
+    }
+    if (accepted.size() == input.size() - suffix - prefix) {
         return Acceptable;
     }
     const QString result = input.left(prefix) + accepted + input.right(suffix);
@@ -83,22 +106,78 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
 ByteEdit::ByteEdit(QWidget& parent, int id)
     : QLineEdit(&parent), NativeWindow(*this, id), m_validator(*this) {
     setValidator(&m_validator);
-    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_acceptedText = text; });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_acceptedText = text;
+        if (!m_settingText) {
+            m_history.Edited(text, cursorPosition());
+        }
+    });
 }
 
 void ByteEdit::SetText(std::string_view bytes) {
-    m_bytesSet.assign(bytes);
-    m_edited = false;
-    m_settingText = true;
-    setText(FromAnsi(bytes));
-    m_settingText = false;
-    m_acceptedText = text();
+    Show(m_history.Reset(bytes), -1);
 }
 
 std::string ByteEdit::Text() const {
-    return m_edited ? ToAnsi(text()) : m_bytesSet;
+    return m_history.Bytes();
+}
+
+void ByteEdit::Undo() {
+    const EditHistory::State& state = m_history.Undo();
+    Show(state.text, state.cursor);
+}
+
+void ByteEdit::Redo() {
+    const EditHistory::State& state = m_history.Redo();
+    Show(state.text, state.cursor);
+}
+
+void ByteEdit::Show(const QString& text, int cursor) {
+    m_settingText = true;
+    setText(text);
+    if (cursor >= 0) {
+        setCursorPosition(cursor);
+    }
+    m_settingText = false;
+    m_acceptedText = this->text();
+}
+
+void ByteEdit::Refused() {
+    QApplication::beep();
+    emit inputRejected();
+}
+
+void ByteEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Undo)) {
+        Undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        Redo();
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void ByteEdit::contextMenuEvent(QContextMenuEvent* event) {
+    ExecEditMenu(event->globalPos());
+}
+
+void ByteEdit::OpenEditMenu() {
+    ExecEditMenu(mapToGlobal(cursorRect().bottomLeft()));
+}
+
+void ByteEdit::ExecEditMenu(QPoint globalPosition) {
+    // The toolkit's own menu, with undo and redo taken over by the field.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"edit-undo" || action->objectName() == u"edit-redo") {
+            const bool undo = action->objectName() == u"edit-undo";
+            disconnect(action, &QAction::triggered, this,
+                       undo ? &QLineEdit::undo : &QLineEdit::redo);
+            action->setEnabled(!isReadOnly() && (undo ? CanUndo() : CanRedo()));
+            connect(action, &QAction::triggered, this, [this, undo] { undo ? Undo() : Redo(); });
+        }
+    }
+    menu->exec(globalPosition);
 }
 
 LRESULT ByteEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,9 +4,12 @@
 // system counts it for code-page text: every user edit (typing, an input
 // method's commit, paste, drop) is cut to what fits, never half a character,
 // and characters GBK cannot represent are refused rather than turned into "?".
-// Text the program sets is neither cut nor checked, and until the user edits
-// the field reading it gives back exactly the bytes that were set, including
-// bytes that are not valid GBK.
+// A refusal, or an edit cut short, sounds the desktop's bell. As in a
+// single-line field of the window system, a pasted text ends at its first line
+// break. Text the program sets is neither cut nor checked; the field gives back
+// exactly its bytes, including bytes that are not valid GBK, except where the
+// user has inserted or removed characters. Undo and redo are the field's own,
+// so that they survive an edit that was cut or filtered and restore bytes too.
 #pragma once
 
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/edit_history.h"
 #include "platform/native_window.h"
 
 class ByteEdit;
@@ -41,13 +45,27 @@ class ByteEdit final : public QLineEdit, public NativeWindow {
 
     std::size_t Limit() const { return m_limit; }
 
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    void Undo();
+    void Redo();
+    // The field's own menu at its cursor, as the keyboard opens it.
+    void OpenEditMenu();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
   private:
     friend class ByteLimitValidator;
 
+    void Show(const QString& text, int cursor);
+    void ExecEditMenu(QPoint globalPosition);
+    void Refused();
+
     ByteLimitValidator m_validator;
     std::size_t m_limit = kDefaultLimit;
-    std::string m_bytesSet;  // what the program set last
-    bool m_edited = false;   // the user has changed the text since
+    EditHistory m_history;
     bool m_settingText = false;
     QString m_acceptedText;  // the text before the edit being validated
 };
