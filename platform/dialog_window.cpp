@@ -264,6 +264,20 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
             }
             Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');
             return true;
+        case Qt::Key_Menu:
+        case Qt::Key_F10:
+            // Window managers keep Alt+Space for their own window menu, so the
+            // keys that open a context menu open ours too; in an edit field
+            // they open the field's own menu, as a right click does.
+            if (modifiers != (event.key() == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier)) {
+                return false;
+            }
+            if (auto* edit = dynamic_cast<ByteEdit*>(&target)) {
+                edit->OpenEditMenu();
+            } else {
+                Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+            }
+            return true;
         case Qt::Key_F4:
             if (modifiers != Qt::AltModifier) {
                 return false;

@@ -31,6 +31,15 @@ void OpenWithKeys(QWidget&) {
     Key(Qt::Key_Space, Qt::AltModifier);
 }
 
+// The context-menu keys, with the focus where the dialog starts: on Exit.
+void OpenWithShiftF10(QWidget&) {
+    Key(Qt::Key_F10, Qt::ShiftModifier);
+}
+
+void OpenWithMenuKey(QWidget&) {
+    Key(Qt::Key_Menu);
+}
+
 void OpenWithRightClick(QWidget& window) {
     // Bottom left: the dialog's own background, no control there.
     QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(4, window.height() - 4));
@@ -59,10 +68,24 @@ TEST_P(SystemMenuTest, ListsMoveCloseAndTheAboutEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Openings, SystemMenuTest,
                          testing::Values(OpenCase{"AltSpace", OpenWithKeys},
+                                         OpenCase{"ShiftF10", OpenWithShiftF10},
+                                         OpenCase{"MenuKey", OpenWithMenuKey},
                                          OpenCase{"RightClick", OpenWithRightClick}),
                          [](const testing::TestParamInfo<OpenCase>& param) {
                              return param.param.name;
                          });
+
+// In an edit field the context-menu keys open the field's own menu.
+TEST_F(MainDialogTest, ContextMenuKeysInAFieldOpenItsEditMenu) {
+    Run([&](QWidget&) {
+        QTest::mouseClick(&Edit(IDC_SOURCE), Qt::LeftButton);
+        QStringList items;
+        EXPECT_TRUE(OnNextPopup([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
+                                [&](QWidget& popup) { items = Items(popup); }));
+        EXPECT_FALSE(items.contains(u"关于 Quorlin(&A)..."_s)) << items.join(u'|').toStdString();
+        EXPECT_FALSE(items.isEmpty());
+    });
+}
 
 TEST_F(MainDialogTest, AboutBoxRunsModallyOverTheDialogAndClosesBackToIt) {
     Run([&](QWidget& window) {
