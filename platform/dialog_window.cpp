@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <vector>
@@ -151,24 +152,75 @@ void DialogWindow::FocusFirstTabStop() {
 }
 
 void DialogWindow::RunModal() {
-    // A template at (0, 0) is centred: over the owner, or in the screen's work
-    // area. Positions are of the frame; this frame is taken to be the owner's.
+    // The frame's size is known only once the window manager has framed the
+    // window, so the dialog is placed as well as can be told now and placed
+    // again when the frame turns out different, for a short while after it
+    // shows; after that a move is the user's.
+    m_placing.start();
+    Place();
+    exec();
+}
+
+QMargins DialogWindow::FrameMargins() const {
+    if (QWindow* handle = windowHandle(); handle != nullptr && isVisible()) {
+        return handle->frameMargins();
+    }
+    // Not shown yet: a dialog over an owner gets the frame the owner has.
+    if (QWidget* owner = parentWidget(); owner != nullptr && owner->windowHandle() != nullptr) {
+        return owner->windowHandle()->frameMargins();
+    }
+    return {};
+}
+
+void DialogWindow::Place() {
+    // A template at (0, 0) is centred, frame and all: over the owner's frame,
+    // or in the screen's work area. move() places the frame.
+    const QMargins frame = FrameMargins();
+    m_placedWithFrame = frame;
     QWidget* owner = parentWidget();
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = owner != nullptr    ? owner->geometry()
-                       : screen != nullptr ? screen->availableGeometry()
-                                           : QRect(0, 0, width(), height());
-    const QPoint frame = owner != nullptr
-                             ? owner->geometry().topLeft() - owner->frameGeometry().topLeft()
-                             : QPoint();
+    const QSize outer = size().grownBy(frame);
     QPoint position;
     if (m_template.x == 0 && m_template.y == 0) {
-        position = area.center() - QPoint((width() - 1) / 2, (height() - 1) / 2) - frame;
+        const QRect area = owner != nullptr    ? owner->frameGeometry()
+                           : screen != nullptr ? screen->availableGeometry()
+                                               : QRect(QPoint(0, 0), outer);
+        position = area.center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
     } else {
-        position = area.topLeft() + m_units.ToPixels(m_template.x, m_template.y) - frame;
+        const QRect area = owner != nullptr    ? owner->geometry()
+                           : screen != nullptr ? screen->availableGeometry()
+                                               : QRect();
+        position = area.topLeft() + m_units.ToPixels(m_template.x, m_template.y);
     }
     move(position);
-    exec();
+}
+
+bool DialogWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::Timer:
+            if (m_placing.isValid() && !m_placing.hasExpired(kPlacingMilliseconds)) {
+                if (FrameMargins() != m_placedWithFrame) {
+                    Place();
+                }
+                if (!m_placingTimer.isActive()) {
+                    m_placingTimer.start(kPlacingPollMilliseconds, this);
+                }
+            } else {
+                m_placingTimer.stop();
+            }
+            if (event->type() == QEvent::Timer &&
+                static_cast<QTimerEvent*>(event)->timerId() == m_placingTimer.timerId()) {
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QDialog::event(event);
 }
 
 void DialogWindow::End(int result) {

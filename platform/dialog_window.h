@@ -3,7 +3,10 @@
 // menu and its default processing.
 #pragma once
 
+#include <QBasicTimer>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QMargins>
 
 #include "platform/dialog_units.h"
 #include "platform/menu.h"
@@ -34,6 +37,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -42,7 +46,12 @@ class DialogWindow final : public QDialog, public NativeWindow {
     void reject() override;
 
   private:
+    static constexpr int kPlacingMilliseconds = 1500;
+    static constexpr int kPlacingPollMilliseconds = 50;
+
     void CreateControls();
+    QMargins FrameMargins() const;
+    void Place();
     bool HandleKey(const QKeyEvent& event, QWidget& target);
     void SendCommand(UINT id);
     void ShowDefaultButton();
@@ -56,4 +65,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     NativeMenu m_systemMenuItems;
     CMenu m_systemMenu;
     HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
+    QElapsedTimer m_placing;                // since the dialog was first placed
+    QBasicTimer m_placingTimer;
+    QMargins m_placedWithFrame;
 };
