@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -30,7 +32,31 @@ class MessageBox final : public QMessageBox {
     }
 };
 
+// The title bar holds the caption between the window icon and the close
+// button; the window manager's title font is not ours to know, so the
+// caption is measured in the box's own font, bold, as title bars have it.
+constexpr int kTitleBarControls = 96;
+
+int CaptionWidth(const QWidget& box, const QString& caption) {
+    QFont font = box.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarControls;
+}
+
+// A box as narrow as "没有数据！" leaves no room for the caption.
+void WidenForCaption(QMessageBox& box, const QString& caption) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(CaptionWidth(box, caption), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 }  // namespace
+
+int MessageBoxCaptionWidth(const QWidget& box, const QString& caption) {
+    return CaptionWidth(box, caption);
+}
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT type) {
     MessageBox box(owner != nullptr ? owner->window() : nullptr);
@@ -60,6 +86,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
         box.addButton(FromResource(FindString(IDS_BUTTON_OK)), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    WidenForCaption(box, caption);
     box.exec();
     return IDOK;
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "main_dialog_fixture.h"
+#include "platform/message_box.h"
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +99,8 @@ TEST_F(MainDialogTest, NothingToConvertSaysSoUnderTheProgramsName) {
             OnNextModal([&] { Click(IDC_CONVERT); },
                         [](QWidget& box) {
                             EXPECT_EQ(Describe(box), AppName() + " | 没有数据！ | no icon | 确定");
+                            // Wide enough for its title bar to show the caption.
+                            EXPECT_GE(box.width(), MessageBoxCaptionWidth(box, box.windowTitle()));
                             Key(Qt::Key_C, Qt::ControlModifier);
                             EXPECT_EQ(QApplication::clipboard()->text(), u"没有数据！"_s);
                             Key(Qt::Key_Return);
