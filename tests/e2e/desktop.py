@@ -115,10 +115,14 @@ class Display:
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)
 
     def clear_clipboard(self):
+        self.set_clipboard("")
+
+    def set_clipboard(self, text):
         # xclip stays behind to serve the selection until someone else takes
         # it, so it must not hold our pipes.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env, input=b"",
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
+                       input=text.encode(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=10)
 
 
 class Program:

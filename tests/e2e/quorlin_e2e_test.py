@@ -174,6 +174,40 @@ class EndToEnd(unittest.TestCase):
         # ...and the command stopped: the encoded field is as it was.
         self.assertEqual(s.read_field(ENCODED), "41" * 31)
 
+    def test_bytes_that_are_not_gbk_survive_an_edit_elsewhere_in_the_field(self):
+        s = self.session
+        s.set_field(ENCODED, "81FF41")
+        s.press(CONVERT)
+        s.go_to(SOURCE)
+        display.key("End", "x", "BackSpace")
+        s.set_field(ENCODED, "")
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(ENCODED), "81FF41")
+
+    def test_a_pasted_text_ends_at_its_first_line_break(self):
+        s = self.session
+        display.set_clipboard("line1\nline2")
+        s.go_to(SOURCE)
+        display.key("ctrl+v")
+        self.assertEqual(s.read_field(SOURCE), "line1")
+
+    def test_undo_steps_back_over_a_paste_cut_at_the_limit(self):
+        s = self.session
+        s.set_field(SOURCE, "abc")
+        display.set_clipboard("x" * 40)
+        display.key("End", "ctrl+v")
+        self.assertEqual(s.read_field(SOURCE), "abc" + "x" * 27)
+        display.key("End", "ctrl+z")
+        self.assertEqual(s.read_field(SOURCE), "abc")
+        display.key("End", "ctrl+shift+z")
+        self.assertEqual(s.read_field(SOURCE), "abc" + "x" * 27)
+
+    def test_the_window_is_centred_on_the_screen(self):
+        # No window manager here: the frame is the window itself.
+        x, y, width, height = display.window_geometry(self.session.window)
+        self.assertLessEqual(abs(x + (width - 1) / 2 - 639.5), 1)
+        self.assertLessEqual(abs(y + (height - 1) / 2 - 399.5), 1)
+
     def test_about_box_is_modal(self):
         s = self.session
         s.set_field(SOURCE, "x")
