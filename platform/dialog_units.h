@@ -9,8 +9,13 @@
 #include "res/dialog_template.h"
 
 // "宋体" comes as whatever Song face fontconfig has (Debian's
-// fonts-arphic-gbsn00lp gives "AR PL SungtiL GB"), else any Chinese font.
+// fonts-arphic-uming gives "AR PL UMing CN"), else any Chinese font. With no
+// Chinese font at all, standard error says once which package to install.
 QFont DialogFont(const DialogTemplate& dialogTemplate);
+
+// The face of the windows that have no template, message boxes and menus: the
+// dialogs' own 宋体 at 9 points, so that no line mixes two faces.
+QFont ProgramFont();
 
 class DialogUnits {
   public:

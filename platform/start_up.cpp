@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dialog_units.h"
 #include "platform/module_names.h"
 #include "platform/process.h"
 #include "platform/win_app.h"
@@ -110,6 +111,7 @@ bool AfxWinInit(int& argc, char** argv) {
 
     // The program lives exactly as long as its main dialog, not its last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(ProgramFont());  // message boxes and menus in the dialogs' face
     // The toolkit's own texts (edit menus, standard buttons) in Simplified Chinese.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     if (g_toolkit->translator.load(QStringLiteral("qtbase_zh_CN"),

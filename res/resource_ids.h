@@ -29,6 +29,7 @@ inline constexpr unsigned IDP_PARSE_STRING_SIZE = 0xF113;    // the length warni
 inline constexpr unsigned IDP_HELP_FILE_MISSING = 0xF120;    // %1 the help file
 inline constexpr unsigned IDP_HELP_ENGINE_MISSING = 0xF121;  // %1 the help file
 inline constexpr unsigned IDP_NO_DISPLAY = 0xF122;           // %1 the application name
+inline constexpr unsigned IDP_NO_CHINESE_FONT = 0xF12F;      // %1 the application name
 inline constexpr unsigned IDS_SYSTEM_MOVE = 0xF130;
 inline constexpr unsigned IDS_SYSTEM_CLOSE = 0xF131;
 inline constexpr unsigned IDS_BUTTON_OK = 0xF132;

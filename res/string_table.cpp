@@ -18,6 +18,9 @@ constexpr StringResource kStrings[] = {
     {IDP_HELP_FILE_MISSING, "找不到帮助文件“%1”。"},
     {IDP_HELP_ENGINE_MISSING, "无法打开帮助文件“%1”：本系统没有 WinHelp 帮助程序。"},
     {IDP_NO_DISPLAY, "%1：没有可用的图形显示（DISPLAY 未设置，或无法连接 X 服务器），无法启动。"},
+    {IDP_NO_CHINESE_FONT,
+     "%1：找不到中文字体，界面文字会显示为方框；请安装 fonts-arphic-uming 软件包（sudo apt-get "
+     "install fonts-arphic-uming）。"},
     {IDS_SYSTEM_MOVE, "移动(&M)"},
     {IDS_SYSTEM_CLOSE, "关闭(&C)\tAlt+F4"},
     {IDS_BUTTON_OK, "确定"},

@@ -8,8 +8,10 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxtst-dev python3
 )
+# The dialogs' Song face: UMing's hyphens stay apart at 9 points, where
+# SungtiL's (fonts-arphic-gbsn00lp) run together into a dash.
 runtime_packages=(
-    fonts-arphic-gbsn00lp
+    fonts-arphic-uming
 )
 test_packages=(
     clang clang-format libclang-rt-14-dev
