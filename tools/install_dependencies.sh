@@ -15,7 +15,7 @@ runtime_packages=(
 )
 test_packages=(
     clang clang-format libclang-rt-14-dev
-    xvfb xauth xdotool xclip x11-utils x11-xserver-utils
+    xvfb xauth xdotool xclip x11-utils x11-xserver-utils openbox
     dbus at-spi2-core python3-pyatspi
 )
 # The Debian package: CPack's DEB generator, its dependency scan, and the
