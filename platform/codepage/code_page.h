@@ -1,7 +1,9 @@
-// The system's code-page service. Our system code page is GBK (code page 936);
-// conversions go through glibc's iconv. A byte sequence that is not valid GBK
-// becomes "?" and the conversion goes on, so it never fails as a whole on
-// malformed input; each input byte gives at most one UTF-16 unit.
+// The system's code-page service. Our system code page is GBK (code page 936)
+// wherever the program runs, converted as Windows converts it: over kernel32 on
+// Windows, over glibc's iconv made to agree on Linux. A lead byte takes the byte
+// after it along (unless NUL); a sequence that has no character becomes "?" and
+// the conversion goes on, so it never fails as a whole on malformed input; each
+// input byte gives at most one UTF-16 unit.
 #pragma once
 
 #include <string>
@@ -17,13 +19,14 @@ inline constexpr unsigned CP_GBK = 936;  // what CP_ACP is on this system
 int MultiByteToWideChar(unsigned codePage, unsigned long flags, const char* source, int sourceBytes,
                         char16_t* destination, int destinationSize);
 
-// The reverse. A unit GBK cannot represent becomes "?".
+// The reverse. A unit GBK cannot represent becomes "?", never a look-alike.
 int WideCharToMultiByte(unsigned codePage, unsigned long flags, const char16_t* source,
                         int sourceUnits, char* destination, int destinationSize);
 
 // Whole-string forms for the platform layer's edit fields.
 // The display form may ask for U+FFFD in place of "?" so that bytes that are
-// not GBK are visibly not text.
+// not GBK are visibly not text; 0xFF keeps its Private Use character U+F8F5,
+// which encodes back to 0xFF.
 std::u16string AnsiToUtf16(std::string_view ansi, char16_t replacement = u'?');
 std::string Utf16ToAnsi(std::u16string_view utf16);
 

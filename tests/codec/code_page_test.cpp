@@ -13,20 +13,25 @@ TEST(CodePage, RoundTripsValidGbk) {
     EXPECT_TRUE(IsValidAnsi(gbk));
 }
 
-TEST(CodePage, InvalidBytesAreReplacedOneByOneAndDecodingGoesOn) {
-    // 0xFF is no lead byte; 0x81 0x30 is a lead byte with a bad trail, so only
-    // the lead is replaced and the "0" survives; a lone lead at the end.
+TEST(CodePage, InvalidSequencesAreReplacedOneByOneAndDecodingGoesOn) {
+    // 0xFF is no GBK, yet maps into the Private Use Area; 0x81 0x30 is a lead
+    // byte with a bad trail, which takes the "0" along into one replacement; a
+    // lone lead at the end.
     EXPECT_EQ(AnsiToUtf16("\xFF"
                           "A\x81"
                           "0\xD6"),
-              u"?A?0?");
-    EXPECT_EQ(AnsiToUtf16("\xFF", u'\xFFFD'), u"\uFFFD");
+              u"\uF8F5A??");
+    EXPECT_EQ(AnsiToUtf16("\x81"
+                          "0\xFF",
+                          u'\xFFFD'),
+              u"\uFFFD\uF8F5");
     EXPECT_FALSE(IsValidAnsi("\xFF"));
     EXPECT_FALSE(IsValidAnsi("\xD6"));
 }
 
 TEST(CodePage, UnitsGbkLacksBecomeQuestionMarks) {
-    EXPECT_EQ(Utf16ToAnsi(u"\u30FB\U0001F600A"), "??A");
+    // Each unit of a surrogate pair is its own "?", as on Windows.
+    EXPECT_EQ(Utf16ToAnsi(u"\u30FB\U0001F600A"), "???A");
     EXPECT_EQ(Utf16ToAnsi(std::u16string(1, u'\xD800')), "?");
 }
 

@@ -17,7 +17,8 @@ TEST(OnEntityConvert, EncodesEveryUnitAndDecodesFiveCharacterReferences) {
     } cases[] = {
         {"ascii and chinese", {"A\xD6\xD0", "", 1, 1}, {"A\xD6\xD0", "&#65;&#20013;", 1, 1}},
         {"euro byte", {"\x80", "", 0, 1}, {"\x80", "&#8364;", 0, 1}},
-        {"invalid gbk byte", {"\xFF", "", 0, 1}, {"\xFF", "&#63;", 0, 1}},
+        {"lone lead byte", {"\x81", "", 0, 1}, {"\x81", "&#63;", 0, 1}},
+        {"0xFF, no gbk yet mapped", {"\xFF", "", 0, 1}, {"\xFF", "&#63733;", 0, 1}},
         {"decode", {"", "&#20013;&#25991;", 0, 1}, {"\xD6\xD0\xCE\xC4", "&#20013;&#25991;", 0, 0}},
         {"short references stay text", {"", "&#65;", 0, 1}, {"&#65;", "&#65;", 0, 0}},
         {"both filled, unchecked decodes",

@@ -1,12 +1,18 @@
-#include "platform/codepage/code_page.h"
-
+// The code-page service over glibc's iconv, made to decode and encode as Windows' own
+// code page 936 does, so that the program gives the same bytes and text on both.
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 
+#include "platform/codepage/code_page_backend.h"
+
+namespace codepage {
 namespace {
 
 // The UTF-16LE bytes iconv writes are copied straight into char16_t.
@@ -26,157 +32,181 @@ class IconvHandle {
     IconvHandle& operator=(const IconvHandle&) = delete;
 
     bool Valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t Get() const { return handle_; }
+
+    // Converts one whole character, or tells that iconv has none for it.
+    template <std::size_t kOut>
+    std::optional<std::size_t> Convert(const char* input, std::size_t inputBytes,
+                                       std::array<char, kOut>& output) const {
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(input);
+        std::size_t inLeft = inputBytes;
+        char* out = output.data();
+        std::size_t outLeft = output.size();
+        if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
+            inLeft != 0) {
+            return std::nullopt;
+        }
+        return output.size() - outLeft;
+    }
 
   private:
     iconv_t handle_;
 };
 
-iconv_t GbkToUtf16() {
+const IconvHandle& GbkToUtf16() {
     static const IconvHandle handle("UTF-16LE", "CP936");
-    return handle.Get();
+    return handle;
 }
 
-iconv_t Utf16ToGbk() {
+const IconvHandle& Utf16ToGbk() {
     static const IconvHandle handle("CP936", "UTF-16LE");
-    return handle.Get();
+    return handle;
 }
 
-bool KnownCodePage(unsigned codePage) {
-    return codePage == CP_ACP || codePage == CP_GBK;
+// Codes that Windows maps and glibc does not: the user-defined areas and the gaps of
+// GBK, onto the Private Use Area in runs, as the dump of every code under both showed.
+struct Run {
+    std::uint16_t firstCode;
+    std::uint16_t lastCode;
+    char16_t firstUnit;
+};
+constexpr Run kPrivateUseRuns[] = {
+    {0xA140, 0xA17E, 0xE4C6}, {0xA180, 0xA1A0, 0xE505}, {0xA240, 0xA27E, 0xE526},
+    {0xA280, 0xA2A0, 0xE565}, {0xA2AB, 0xA2B0, 0xE766}, {0xA2E3, 0xA2E4, 0xE76C},
+    {0xA2EF, 0xA2F0, 0xE76E}, {0xA2FD, 0xA2FE, 0xE770}, {0xA340, 0xA37E, 0xE586},
+    {0xA380, 0xA3A0, 0xE5C5}, {0xA440, 0xA47E, 0xE5E6}, {0xA480, 0xA4A0, 0xE625},
+    {0xA4F4, 0xA4FE, 0xE772}, {0xA540, 0xA57E, 0xE646}, {0xA580, 0xA5A0, 0xE685},
+    {0xA5F7, 0xA5FE, 0xE77D}, {0xA640, 0xA67E, 0xE6A6}, {0xA680, 0xA6A0, 0xE6E5},
+    {0xA6B9, 0xA6C0, 0xE785}, {0xA6D9, 0xA6DF, 0xE78D}, {0xA6EC, 0xA6ED, 0xE794},
+    {0xA6F3, 0xA6F3, 0xE796}, {0xA6F6, 0xA6FE, 0xE797}, {0xA740, 0xA77E, 0xE706},
+    {0xA780, 0xA7A0, 0xE745}, {0xA7C2, 0xA7D0, 0xE7A0}, {0xA7F2, 0xA7FE, 0xE7AF},
+    {0xA896, 0xA8A0, 0xE7BC}, {0xA8BC, 0xA8BC, 0xE7C7}, {0xA8BF, 0xA8BF, 0xE7C8},
+    {0xA8C1, 0xA8C4, 0xE7C9}, {0xA8EA, 0xA8FE, 0xE7CD}, {0xA958, 0xA958, 0xE7E2},
+    {0xA95B, 0xA95B, 0xE7E3}, {0xA95D, 0xA95F, 0xE7E4}, {0xA989, 0xA995, 0xE7E7},
+    {0xA997, 0xA9A3, 0xE7F4}, {0xA9F0, 0xA9FE, 0xE801}, {0xAAA1, 0xAAFE, 0xE000},
+    {0xABA1, 0xABFE, 0xE05E}, {0xACA1, 0xACFE, 0xE0BC}, {0xADA1, 0xADFE, 0xE11A},
+    {0xAEA1, 0xAEFE, 0xE178}, {0xAFA1, 0xAFFE, 0xE1D6}, {0xD7FA, 0xD7FE, 0xE810},
+    {0xF8A1, 0xF8FE, 0xE234}, {0xF9A1, 0xF9FE, 0xE292}, {0xFAA1, 0xFAFE, 0xE2F0},
+    {0xFBA1, 0xFBFE, 0xE34E}, {0xFCA1, 0xFCFE, 0xE3AC}, {0xFDA1, 0xFDFE, 0xE40A},
+    {0xFE50, 0xFE7E, 0xE815}, {0xFE80, 0xFEA0, 0xE844}, {0xFEA1, 0xFEFE, 0xE468},
+};
+constexpr char16_t kPrivateUseFirst = 0xE000;
+constexpr char16_t kPrivateUseLast = 0xE864;
+
+// The byte that is no GBK at all, which Windows still maps, so that it survives a round
+// trip.
+constexpr unsigned char kLoneFf = 0xFF;
+constexpr char16_t kLoneFfUnit = 0xF8F5;
+
+bool IsLead(unsigned char byte) {
+    return byte >= 0x81 && byte <= 0xFE;
 }
 
-// Runs iconv over the whole input and, where it stops at something it cannot
-// convert, lets the caller put a replacement and skip ahead, so that one bad
-// character never stops the rest. Returns the output bytes.
-template <typename SkipFault>
-std::string Convert(iconv_t cd, const char* input, std::size_t inputBytes, std::size_t outputGuess,
-                    SkipFault skipFault) {
-    std::string output(outputGuess + 16, '\0');
-    std::size_t written = 0;
-    char* in = const_cast<char*>(input);
-    std::size_t inLeft = inputBytes;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0) {
-        if (output.size() - written < 16) {
-            output.resize(output.size() * 2);
+// A lead byte takes any byte after it but NUL along, whether or not the two make a
+// character: an undecodable pair is one default character, as on Windows.
+std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
+    return IsLead(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size() &&
+                   bytes[at + 1] != '\0'
+               ? 2
+               : 1;
+}
+
+std::optional<char16_t> PrivateUseUnit(std::uint16_t code) {
+    const auto run = std::lower_bound(std::begin(kPrivateUseRuns), std::end(kPrivateUseRuns), code,
+                                      [](const Run& r, std::uint16_t c) { return r.lastCode < c; });
+    if (run == std::end(kPrivateUseRuns) || code < run->firstCode) {
+        return std::nullopt;
+    }
+    return static_cast<char16_t>(run->firstUnit + (code - run->firstCode));
+}
+
+std::optional<std::uint16_t> PrivateUseCode(char16_t unit) {
+    if (unit < kPrivateUseFirst || unit > kPrivateUseLast) {
+        return std::nullopt;
+    }
+    for (const Run& run : kPrivateUseRuns) {
+        if (unit >= run.firstUnit && unit - run.firstUnit <= run.lastCode - run.firstCode) {
+            return static_cast<std::uint16_t>(run.firstCode + (unit - run.firstUnit));
         }
-        char* out = output.data() + written;
-        std::size_t outLeft = output.size() - written;
-        const std::size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
-        written = output.size() - outLeft;
-        if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            // EILSEQ or EINVAL: an invalid or cut-off sequence starts at in.
-            const std::size_t skip = skipFault(in, inLeft, output, written);
-            in += skip;
-            inLeft -= skip;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    return std::nullopt;
+}
+
+// The character of one sequence, and whether it is GBK; none when it has no character.
+struct Decoded {
+    std::optional<char16_t> unit;
+    bool gbk = false;
+};
+
+Decoded DecodeSequence(std::string_view sequence) {
+    const auto first = static_cast<unsigned char>(sequence[0]);
+    if (first < 0x80) {
+        return {static_cast<char16_t>(first), true};
+    }
+    if (sequence.size() == 1 && first == kLoneFf) {
+        return {kLoneFfUnit, false};
+    }
+    if (sequence.size() == 2) {
+        const auto code =
+            static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(sequence[1]));
+        if (const auto unit = PrivateUseUnit(code)) {
+            return {unit, true};
         }
     }
-    output.resize(written);
-    return output;
-}
-
-// Decodes GBK bytes, one replacement for every byte that does not start a
-// valid sequence; each input byte gives at most one UTF-16 unit.
-std::u16string DecodeGbk(std::string_view bytes, char16_t replacement) {
-    const std::string raw =
-        Convert(GbkToUtf16(), bytes.data(), bytes.size(), bytes.size() * 2,
-                [replacement](const char*, std::size_t, std::string& output, std::size_t& written) {
-                    if (output.size() - written < 2) {
-                        output.resize(output.size() + 16);
-                    }
-                    std::memcpy(output.data() + written, &replacement, 2);
-                    written += 2;
-                    return std::size_t{1};
-                });
-    std::u16string result(raw.size() / 2, u'\0');
-    std::memcpy(result.data(), raw.data(), result.size() * 2);
-    return result;
-}
-
-// Encodes UTF-16 as GBK; a unit, or a whole surrogate pair, that GBK lacks
-// becomes one "?".
-std::string EncodeGbk(std::u16string_view units) {
-    return Convert(Utf16ToGbk(), reinterpret_cast<const char*>(units.data()), units.size() * 2,
-                   units.size() * 2,
-                   [](const char* at, std::size_t left, std::string& output, std::size_t& written) {
-                       if (output.size() == written) {
-                           output.resize(output.size() + 16);
-                       }
-                       output[written++] = '?';
-                       char16_t first = 0;
-                       char16_t second = 0;
-                       std::memcpy(&first, at, 2);
-                       if (left >= 4) {
-                           std::memcpy(&second, at + 2, 2);
-                       }
-                       const bool pair = first >= 0xD800 && first <= 0xDBFF && second >= 0xDC00 &&
-                                         second <= 0xDFFF;
-                       return std::min<std::size_t>(pair ? 4 : 2, left);
-                   });
-}
-
-std::size_t SourceLength(const char* source, int sourceBytes) {
-    // -1 takes the terminator along, as the system's own conversion does.
-    return sourceBytes < 0 ? std::strlen(source) + 1 : static_cast<std::size_t>(sourceBytes);
-}
-
-std::size_t SourceLength(const char16_t* source, int sourceUnits) {
-    if (sourceUnits >= 0) {
-        return static_cast<std::size_t>(sourceUnits);
+    std::array<char, 8> output{};
+    const auto written = GbkToUtf16().Convert(sequence.data(), sequence.size(), output);
+    if (!written || *written != 2) {
+        return {};
     }
-    std::size_t length = 0;
-    while (source[length] != 0) {
-        ++length;
-    }
-    return length + 1;
-}
-
-template <typename Out>
-int CopyOut(const Out& converted, typename Out::value_type* destination, int destinationSize) {
-    const auto needed = static_cast<int>(converted.size());
-    if (destinationSize == 0) {
-        return needed;
-    }
-    if (destinationSize < 0) {
-        return 0;
-    }
-    const std::size_t fit = std::min(converted.size(), static_cast<std::size_t>(destinationSize));
-    std::copy_n(converted.data(), fit, destination);
-    return needed <= destinationSize ? needed : 0;
+    char16_t unit = 0;
+    std::memcpy(&unit, output.data(), 2);
+    return {unit, true};
 }
 
 }  // namespace
 
-int MultiByteToWideChar(unsigned codePage, unsigned long /*flags*/, const char* source,
-                        int sourceBytes, char16_t* destination, int destinationSize) {
-    if (!KnownCodePage(codePage) || source == nullptr) {
-        return 0;
+std::u16string DecodeGbk(std::string_view bytes, char16_t undecodable) {
+    std::u16string result;
+    result.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::string_view sequence = bytes.substr(at, SequenceLength(bytes, at));
+        result += DecodeSequence(sequence).unit.value_or(undecodable);
+        at += sequence.size();
     }
-    const std::u16string converted =
-        DecodeGbk(std::string_view(source, SourceLength(source, sourceBytes)), u'?');
-    return CopyOut(converted, destination, destinationSize);
+    return result;
 }
 
-int WideCharToMultiByte(unsigned codePage, unsigned long /*flags*/, const char16_t* source,
-                        int sourceUnits, char* destination, int destinationSize) {
-    if (!KnownCodePage(codePage) || source == nullptr) {
-        return 0;
+bool IsGbk(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::string_view sequence = bytes.substr(at, SequenceLength(bytes, at));
+        if (!DecodeSequence(sequence).gbk) {
+            return false;
+        }
+        at += sequence.size();
     }
-    const std::string converted =
-        EncodeGbk(std::u16string_view(source, SourceLength(source, sourceUnits)));
-    return CopyOut(converted, destination, destinationSize);
+    return true;
 }
 
-std::u16string AnsiToUtf16(std::string_view ansi, char16_t replacement) {
-    return DecodeGbk(ansi, replacement);
+std::string EncodeGbk(std::u16string_view units) {
+    std::string result;
+    result.reserve(units.size() * 2);
+    for (const char16_t unit : units) {
+        if (unit < 0x80) {
+            result += static_cast<char>(unit);
+        } else if (unit == kLoneFfUnit) {
+            result += static_cast<char>(kLoneFf);
+        } else if (const auto code = PrivateUseCode(unit)) {
+            result += static_cast<char>(*code >> 8);
+            result += static_cast<char>(*code & 0xFF);
+        } else {
+            // A surrogate alone has no GBK, and Windows gives each of a pair its own "?".
+            std::array<char, 8> output{};
+            const auto written =
+                Utf16ToGbk().Convert(reinterpret_cast<const char*>(&unit), 2, output);
+            result.append(written ? std::string_view(output.data(), *written) : "?");
+        }
+    }
+    return result;
 }
 
-std::string Utf16ToAnsi(std::u16string_view utf16) {
-    return EncodeGbk(utf16);
-}
-
-bool IsValidAnsi(std::string_view ansi) {
-    return DecodeGbk(ansi, u'\xFFFF').find(u'\xFFFF') == std::u16string::npos;
-}
+}  // namespace codepage

@@ -1,0 +1,76 @@
+#include "platform/codepage/code_page.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/codepage/code_page_backend.h"
+
+namespace {
+
+bool KnownCodePage(unsigned codePage) {
+    return codePage == CP_ACP || codePage == CP_GBK;
+}
+
+std::size_t SourceLength(const char* source, int sourceBytes) {
+    // -1 takes the terminator along, as the system's own conversion does.
+    return sourceBytes < 0 ? std::strlen(source) + 1 : static_cast<std::size_t>(sourceBytes);
+}
+
+std::size_t SourceLength(const char16_t* source, int sourceUnits) {
+    if (sourceUnits >= 0) {
+        return static_cast<std::size_t>(sourceUnits);
+    }
+    std::size_t length = 0;
+    while (source[length] != 0) {
+        ++length;
+    }
+    return length + 1;
+}
+
+template <typename Out>
+int CopyOut(const Out& converted, typename Out::value_type* destination, int destinationSize) {
+    const auto needed = static_cast<int>(converted.size());
+    if (destinationSize == 0) {
+        return needed;
+    }
+    if (destinationSize < 0) {
+        return 0;
+    }
+    const std::size_t fit = std::min(converted.size(), static_cast<std::size_t>(destinationSize));
+    std::copy_n(converted.data(), fit, destination);
+    return needed <= destinationSize ? needed : 0;
+}
+
+}  // namespace
+
+int MultiByteToWideChar(unsigned codePage, unsigned long /*flags*/, const char* source,
+                        int sourceBytes, char16_t* destination, int destinationSize) {
+    if (!KnownCodePage(codePage) || source == nullptr) {
+        return 0;
+    }
+    const std::u16string converted =
+        codepage::DecodeGbk(std::string_view(source, SourceLength(source, sourceBytes)), u'?');
+    return CopyOut(converted, destination, destinationSize);
+}
+
+int WideCharToMultiByte(unsigned codePage, unsigned long /*flags*/, const char16_t* source,
+                        int sourceUnits, char* destination, int destinationSize) {
+    if (!KnownCodePage(codePage) || source == nullptr) {
+        return 0;
+    }
+    const std::string converted =
+        codepage::EncodeGbk(std::u16string_view(source, SourceLength(source, sourceUnits)));
+    return CopyOut(converted, destination, destinationSize);
+}
+
+std::u16string AnsiToUtf16(std::string_view ansi, char16_t replacement) {
+    return codepage::DecodeGbk(ansi, replacement);
+}
+
+std::string Utf16ToAnsi(std::u16string_view utf16) {
+    return codepage::EncodeGbk(utf16);
+}
+
+bool IsValidAnsi(std::string_view ansi) {
+    return codepage::IsGbk(ansi);
+}

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The Wine the Windows build's tests run under, kept inside a build tree so that it
+# never touches ~/.wine and a clean clone stays clean.
+#
+#   tools/wine_env.sh DIR setup             locales and prefix in DIR (quick when there)
+#   tools/wine_env.sh DIR run PROGRAM ARG…  runs a Windows program there, its exit status kept
+#   tools/wine_env.sh DIR start             a wineserver and its session, ready for a run of
+#                                           tests; it ends itself a while after the last
+#                                           program (QUORLIN_WINE_LINGER seconds, 30)
+#   tools/wine_env.sh DIR stop              ends the prefix's wineserver
+#
+# QUORLIN_WINE_LANG picks the locale the program sees (zh_CN.UTF-8 unless told).
+set -euo pipefail
+
+usage() {
+    echo "usage: $0 DIR setup | DIR run PROGRAM [ARG...] | DIR start | DIR stop" >&2
+    exit 2
+}
+[ $# -ge 2 ] || usage
+mkdir -p "$1"
+dir=$(cd "$1" && pwd)
+action=$2
+shift 2
+
+locales=(zh_CN en_US)
+export WINEPREFIX="$dir/prefix"
+export WINEARCH=win64
+export LOCPATH="$dir/locale"
+# Mono and Gecko would each ask to be downloaded; nothing here needs them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG="${WINEDEBUG:--all}"
+
+# glibc has no zh_CN locale compiled on a bare Debian, and Wine takes the Windows
+# locale from it: without one the Chinese program would run under a Western locale.
+make_locales() {
+    mkdir -p "$LOCPATH"
+    local name
+    for name in "${locales[@]}"; do
+        if [ ! -e "$LOCPATH/$name.UTF-8/LC_CTYPE" ]; then
+            rm -rf "$LOCPATH/$name.UTF-8.new"
+            localedef -i "$name" -f UTF-8 "$LOCPATH/$name.UTF-8.new"
+            rm -rf "$LOCPATH/$name.UTF-8"
+            mv "$LOCPATH/$name.UTF-8.new" "$LOCPATH/$name.UTF-8"
+        fi
+    done
+}
+
+make_prefix() {
+    [ -e "$WINEPREFIX/.quorlin-ready" ] && return 0
+    rm -rf "$WINEPREFIX"
+    LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 timeout 300 wineboot -i >/dev/null 2>&1
+    # With no window manager a managed window makes every program wait at exit.
+    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # The registry reaches the disk only when the server goes.
+    timeout 120 wineserver -w
+    touch "$WINEPREFIX/.quorlin-ready"
+}
+
+setup() {
+    # ctest runs tests side by side; one of them builds, the others wait for it.
+    exec 9>"$dir/.lock"
+    flock -w 300 9 || {
+        echo "$0: $dir is still being set up by another process" >&2
+        exit 1
+    }
+    make_locales
+    make_prefix
+    exec 9>&-
+}
+
+case "$action" in
+    setup)
+        setup
+        ;;
+    run)
+        [ $# -ge 1 ] || usage
+        setup
+        export LANG="${QUORLIN_WINE_LANG:-zh_CN.UTF-8}"
+        export LC_ALL="$LANG"
+        exec wine "$@"
+        ;;
+    start)
+        setup
+        # A session takes seconds to come up, longer than ctest gives a test program to
+        # list its tests; a server already running keeps its own linger.
+        wineserver -p"${QUORLIN_WINE_LINGER:-30}" 2>/dev/null || true
+        LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 timeout 120 wine cmd /c exit 0
+        ;;
+    stop)
+        if [ -d "$WINEPREFIX" ]; then
+            wineserver -k 2>/dev/null || true
+            timeout 30 wineserver -w 2>/dev/null || true
+        fi
+        ;;
+    *)
+        usage
+        ;;
+esac
