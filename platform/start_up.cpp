@@ -5,11 +5,19 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -26,7 +34,12 @@ namespace {
 std::string g_executablePath;
 
 struct Toolkit {
-    int argc;
+    // The toolkit sees the program's name and nothing of its command line:
+    // Quorlin takes no arguments, and Qt's own (-reverse, -style, -platform)
+    // would change the dialog behind the user's back.
+    std::string name;
+    std::array<char*, 2> argv{};
+    int argc = 1;
     std::unique_ptr<QApplication> application;
     QTranslator translator;
 };
@@ -37,6 +50,15 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> g_heldMessages;
+QtMessageHandler g_runHandlerPrevious = nullptr;
+// Between InitInstance and the end of ExitInstance: the dialogs may be up.
+bool g_applicationRunning = false;
+
+// A display that takes the connection and never answers would keep the start
+// waiting forever without a word.
+constexpr unsigned kConnectSeconds = 5;
+// Prepared before the alarm is armed: its handler may only write and end.
+std::string g_noAnswerLine;
 
 std::string ReadExecutablePath(const char* argv0) {
     std::error_code error;
@@ -52,16 +74,45 @@ std::string ReadExecutablePath(const char* argv0) {
     return path;
 }
 
-[[noreturn]] void ExitForNoDisplay() {
-    std::string line = FindString(IDP_NO_DISPLAY);
-    const std::string name = ApplicationNameFromPath(g_executablePath);
-    if (const auto at = line.find("%1"); at != std::string::npos) {
-        line.replace(at, 2, name);
+void ReplaceArgument(std::string& line, std::string_view marker, std::string_view value) {
+    if (const auto at = line.find(marker); at != std::string::npos) {
+        line.replace(at, marker.size(), value);
     }
+}
+
+// One line for stderr: the string, the program's name for %1 and the
+// toolkit's own word (a plugin or display name) for %2.
+std::string Line(unsigned id, std::string_view detail = {}) {
+    std::string line = FindString(id);
+    ReplaceArgument(line, "%1", ApplicationNameFromPath(g_executablePath));
+    ReplaceArgument(line, "%2", detail);
     line += '\n';
+    return line;
+}
+
+// While the toolkit starts, standard error is a memory file and the real one
+// waits here: libraries under Qt (libwayland, for one) write to the
+// descriptor themselves, past any message handler.
+int g_realStderr = -1;
+
+void StopHoldingStderr() {
+    if (g_realStderr >= 0) {
+        std::fflush(stderr);
+        dup2(g_realStderr, STDERR_FILENO);
+        close(g_realStderr);
+        g_realStderr = -1;
+    }
+}
+
+[[noreturn]] void ExitWithLine(const std::string& line) {
+    StopHoldingStderr();
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+[[noreturn]] void ExitForNoDisplay() {
+    ExitWithLine(Line(IDP_NO_DISPLAY));
 }
 
 bool Set(const char* name) {
@@ -69,14 +120,196 @@ bool Set(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// The name Qt quotes after a phrase, as in: Could not find the Qt platform
+// plugin "wayland" in "".
+std::optional<std::string> QuotedAfter(const QString& text, QLatin1StringView phrase) {
+    const qsizetype at = text.indexOf(phrase);
+    if (at < 0) {
+        return std::nullopt;
+    }
+    const qsizetype open = text.indexOf(u'"', at + phrase.size());
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'"', open + 1);
+    if (close < 0) {
+        return std::string();
+    }
+    return text.mid(open + 1, close - open - 1).toStdString();
+}
+
+// What the toolkit said while it failed to start decides what the user reads:
+// a display it could not reach, a platform plugin that is not installed, or
+// one that is there and did not start. With a list of platforms the display
+// that could not be reached is the likelier story, so it comes first.
+std::string StartUpFailureLine() {
+    std::optional<std::string> missing;
+    std::optional<std::string> failed;
+    bool noWayland = false;
+    for (const HeldMessage& message : g_heldMessages) {
+        const QString& text = message.text;
+        if (text.contains(QLatin1StringView("could not connect to display"))) {
+            return Line(IDP_NO_DISPLAY);
+        }
+        if (text.contains(QLatin1StringView("Failed to create wl_display"))) {
+            noWayland = true;
+        }
+        if (!missing) {
+            missing = QuotedAfter(text, QLatin1StringView("Could not find the Qt platform plugin"));
+        }
+        if (!failed) {
+            failed = QuotedAfter(text, QLatin1StringView("Could not load the Qt platform plugin"));
+        }
+    }
+    if (noWayland) {
+        const char* display = std::getenv("WAYLAND_DISPLAY");
+        return Line(IDP_NO_WAYLAND_DISPLAY, Set("WAYLAND_DISPLAY") ? display : "wayland-0");
+    }
+    if (missing) {
+        return Line(IDP_NO_PLATFORM_PLUGIN, *missing);
+    }
+    if (failed) {
+        return Line(IDP_PLATFORM_FAILED, *failed);
+    }
+    // A plugin that gave up in its own words: name the platform the user chose.
+    if (Set("QT_QPA_PLATFORM")) {
+        return Line(IDP_PLATFORM_FAILED, std::getenv("QT_QPA_PLATFORM"));
+    }
+    return Line(IDP_NO_DISPLAY);
+}
+
 // While the toolkit starts, its messages are held back: if it cannot open the
 // display it ends with a fatal message (and would abort), and the user should
 // see one clear line instead of the toolkit's diagnostics.
 void HoldStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtFatalMsg) {
-        ExitForNoDisplay();
-    }
     g_heldMessages.push_back({type, text});
+    if (type == QtFatalMsg) {
+        ExitWithLine(StartUpFailureLine());
+    }
+}
+
+void NoAnswerFromDisplay(int) {
+    // Only async-signal-safe calls here: the alarm may strike inside malloc.
+    const char* text = g_noAnswerLine.data();
+    std::size_t left = g_noAnswerLine.size();
+    while (left > 0) {
+        const ssize_t written = write(g_realStderr >= 0 ? g_realStderr : STDERR_FILENO, text, left);
+        if (written <= 0) {
+            break;
+        }
+        text += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    _exit(1);
+}
+
+bool IsLostConnection(const QString& text) {
+    // xcb: "The X11 connection broke (error 1). Did the X11 server die?";
+    // Wayland: "The Wayland connection broke. Did the Wayland compositor
+    // die?" or "The Wayland connection experienced a fatal error: ...".
+    // Either plugin ends the process right after it has said so.
+    return text.startsWith(QLatin1StringView("The X11 connection broke")) ||
+           text.startsWith(QLatin1StringView("The Wayland connection broke")) ||
+           text.startsWith(QLatin1StringView("The Wayland connection experienced a fatal error"));
+}
+
+[[noreturn]] void ExitForLostDisplay() {
+    ExitWithLine(Line(IDP_DISPLAY_LOST));
+}
+
+// For the whole run: when the display goes away the toolkit says so and calls
+// exit() from inside the modal loop, and exit's destructors would pull the
+// application object out from under the running dialog.
+void WatchRunMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (IsLostConnection(text)) {
+        ExitForLostDisplay();
+    }
+    if (g_runHandlerPrevious != nullptr) {
+        g_runHandlerPrevious(type, context, text);
+    }
+}
+
+// Whoever calls exit() while the dialogs are up, the toolkit is the only
+// one that does; end before the static objects are destroyed under it.
+void EndBeforeStaticDestructors() {
+    if (g_applicationRunning) {
+        ExitForLostDisplay();
+    }
+}
+
+// On a Wayland desktop the native plugin, and X (through Xwayland) only
+// when that fails. The user's own choice of platform always stands.
+void PreferWaylandOnAWaylandDesktop() {
+    if (!Set("QT_QPA_PLATFORM") && Set("WAYLAND_DISPLAY")) {
+        setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+    }
+}
+
+// Where the libraries' own start-up output goes until the toolkit is up;
+// -1 when it cannot be held back.
+int HoldStderr() {
+    const int held = memfd_create("quorlin-start-up", MFD_CLOEXEC);
+    if (held < 0) {
+        return -1;
+    }
+    std::fflush(stderr);
+    g_realStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (g_realStderr < 0 || dup2(held, STDERR_FILENO) < 0) {
+        if (g_realStderr >= 0) {
+            close(g_realStderr);
+            g_realStderr = -1;
+        }
+        close(held);
+        return -1;
+    }
+    return held;
+}
+
+// The toolkit started after all: what the libraries said reaches the user.
+void ReleaseHeldStderr(int held) {
+    StopHoldingStderr();
+    if (held < 0) {
+        return;
+    }
+    std::array<char, 4096> chunk{};
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = pread(held, chunk.data(), chunk.size(), offset);
+        if (got <= 0) {
+            break;
+        }
+        offset += got;
+        std::fwrite(chunk.data(), 1, static_cast<std::size_t>(got), stderr);
+    }
+    std::fflush(stderr);
+    close(held);
+}
+
+void StartToolkit() {
+    struct sigaction noAnswer {};
+    noAnswer.sa_handler = NoAnswerFromDisplay;
+    sigemptyset(&noAnswer.sa_mask);
+    struct sigaction previousAlarm {};
+    g_noAnswerLine = Line(IDP_NO_DISPLAY);
+    sigaction(SIGALRM, &noAnswer, &previousAlarm);
+    const unsigned previousSeconds = alarm(kConnectSeconds);
+
+    const int heldStderr = HoldStderr();
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
+    g_toolkit->application =
+        std::make_unique<QApplication>(g_toolkit->argc, g_toolkit->argv.data());
+    ReleaseHeldStderr(heldStderr);
+
+    alarm(0);
+    sigaction(SIGALRM, &previousAlarm, nullptr);
+    if (previousSeconds != 0) {
+        alarm(previousSeconds);
+    }
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : g_heldMessages) {
+        if (previous != nullptr) {
+            previous(message.type, QMessageLogContext(), message.text);
+        }
+    }
+    g_heldMessages.clear();
+    g_runHandlerPrevious = qInstallMessageHandler(WatchRunMessage);
 }
 
 }  // namespace
@@ -98,16 +331,10 @@ bool AfxWinInit(int& argc, char** argv) {
         return true;
     }
     g_toolkit = std::make_unique<Toolkit>();
-    g_toolkit->argc = argc;
-    const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
-    g_toolkit->application = std::make_unique<QApplication>(g_toolkit->argc, argv);
-    qInstallMessageHandler(previous);
-    for (const HeldMessage& message : g_heldMessages) {
-        if (previous != nullptr) {
-            previous(message.type, QMessageLogContext(), message.text);
-        }
-    }
-    g_heldMessages.clear();
+    g_toolkit->name = argc > 0 && argv[0] != nullptr ? argv[0] : g_executablePath;
+    g_toolkit->argv = {g_toolkit->name.data(), nullptr};
+    PreferWaylandOnAWaylandDesktop();
+    StartToolkit();
 
     // The program lives exactly as long as its main dialog, not its last window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -125,6 +352,9 @@ bool AfxWinInit(int& argc, char** argv) {
 }
 
 void AfxWinTerm() {
+    if (g_toolkit) {
+        qInstallMessageHandler(g_runHandlerPrevious);
+    }
     g_toolkit.reset();
 }
 
@@ -134,8 +364,12 @@ int AfxWinMain(int argc, char** argv) {
     }
     int status = 0;
     if (CWinApp* app = AfxGetApp()) {
+        // Registered last, so it runs first when exit() is called.
+        std::atexit(EndBeforeStaticDestructors);
+        g_applicationRunning = true;
         // InitInstance returning FALSE means there is no message loop to run.
         status = app->InitInstance() ? app->Run() : app->ExitInstance();
+        g_applicationRunning = false;
     }
     AfxWinTerm();
     return status;

@@ -18,6 +18,10 @@ constexpr StringResource kStrings[] = {
     {IDP_HELP_FILE_MISSING, "找不到帮助文件“%1”。"},
     {IDP_HELP_ENGINE_MISSING, "无法打开帮助文件“%1”：本系统没有 WinHelp 帮助程序。"},
     {IDP_NO_DISPLAY, "%1：没有可用的图形显示（DISPLAY 未设置，或无法连接 X 服务器），无法启动。"},
+    {IDP_DISPLAY_LOST, "%1：与图形显示的连接已断开，程序结束。"},
+    {IDP_NO_WAYLAND_DISPLAY, "%1：无法连接 Wayland 图形显示“%2”，无法启动。"},
+    {IDP_NO_PLATFORM_PLUGIN, "%1：找不到 Qt 的图形平台插件“%2”，无法启动。"},
+    {IDP_PLATFORM_FAILED, "%1：Qt 的图形平台插件“%2”未能打开图形显示，无法启动。"},
     {IDP_NO_CHINESE_FONT,
      "%1：找不到中文字体，界面文字会显示为方框；请安装 fonts-arphic-uming 软件包（sudo apt-get "
      "install fonts-arphic-uming）。"},
