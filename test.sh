@@ -35,4 +35,17 @@ if [ "${QUORLIN_CHECK_PACKAGE:-0}" = 1 ]; then
     run ./tools/check_package.sh
 fi
 
+# 5. The Windows build, cross-built with mingw-w64: the core, the code-page service and
+#    their tests under Wine, in a Chinese locale and in an English one, whose ANSI code
+#    page is not 936. The Wine server ends with the step, passed or not.
+run ./tools/build_windows.sh out/windows
+wine_dir=out/windows/wine
+trap './tools/wine_env.sh "$wine_dir" stop' EXIT
+run ./tools/wine_env.sh "$wine_dir" start
+for lang in zh_CN.UTF-8 en_US.UTF-8; do
+    QUORLIN_WINE_LANG=$lang run ctest --test-dir out/windows --output-on-failure -j"$jobs"
+done
+run ./tools/wine_env.sh "$wine_dir" stop
+trap - EXIT
+
 echo; echo "All tests passed."

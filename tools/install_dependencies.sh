@@ -23,13 +23,20 @@ test_packages=(
 package_packages=(
     dpkg-dev file desktop-file-utils appstream lintian
 )
+# The Windows build: the cross compiler (posix threads, windres in binutils), GoogleTest's
+# source to build with it, and Wine with glibc's locale sources for the tests.
+windows_packages=(
+    cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    googletest wine wine64 locales
+)
 
 case "${1:-all}" in
     build) wanted=("${build_packages[@]}" "${runtime_packages[@]}") ;;
     package) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
     all) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}"
-                 "${package_packages[@]}") ;;
-    *) echo "usage: $0 [build|package|all]" >&2; exit 2 ;;
+                 "${package_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "usage: $0 [build|package|windows|all]" >&2; exit 2 ;;
 esac
 
 missing=()
