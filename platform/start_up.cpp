@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 #include <fcntl.h>
@@ -22,9 +23,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog_units.h"
 #include "platform/module_names.h"
 #include "platform/process.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -120,6 +121,11 @@ bool Set(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// The compositor's socket as libwayland looks for it.
+std::string WaylandDisplayName() {
+    return Set("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "wayland-0";
+}
+
 // The name Qt quotes after a phrase, as in: Could not find the Qt platform
 // plugin "wayland" in "".
 std::optional<std::string> QuotedAfter(const QString& text, QLatin1StringView phrase) {
@@ -159,8 +165,7 @@ std::string StartUpFailureLine() {
         }
     }
     if (noWayland) {
-        const char* display = std::getenv("WAYLAND_DISPLAY");
-        return Line(IDP_NO_WAYLAND_DISPLAY, Set("WAYLAND_DISPLAY") ? display : "wayland-0");
+        return Line(IDP_NO_WAYLAND_DISPLAY, WaylandDisplayName());
     }
     if (missing) {
         return Line(IDP_NO_PLATFORM_PLUGIN, *missing);
@@ -236,10 +241,13 @@ void EndBeforeStaticDestructors() {
 
 // On a Wayland desktop the native plugin, and X (through Xwayland) only
 // when that fails. The user's own choice of platform always stands.
-void PreferWaylandOnAWaylandDesktop() {
-    if (!Set("QT_QPA_PLATFORM") && Set("WAYLAND_DISPLAY")) {
-        setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+// Returns whether the choice was ours.
+bool PreferWaylandOnAWaylandDesktop() {
+    if (Set("QT_QPA_PLATFORM") || !Set("WAYLAND_DISPLAY")) {
+        return false;
     }
+    setenv("QT_QPA_PLATFORM", "wayland;xcb", 1);
+    return true;
 }
 
 // Where the libraries' own start-up output goes until the toolkit is up;
@@ -263,9 +271,13 @@ int HoldStderr() {
 }
 
 // The toolkit started after all: what the libraries said reaches the user.
-void ReleaseHeldStderr(int held) {
+void ReleaseHeldStderr(int held, bool pass) {
     StopHoldingStderr();
     if (held < 0) {
+        return;
+    }
+    if (!pass) {
+        close(held);
         return;
     }
     std::array<char, 4096> chunk{};
@@ -282,12 +294,17 @@ void ReleaseHeldStderr(int held) {
     close(held);
 }
 
-void StartToolkit() {
+void StartToolkit(bool waylandPreferred) {
     struct sigaction noAnswer {};
     noAnswer.sa_handler = NoAnswerFromDisplay;
     sigemptyset(&noAnswer.sa_mask);
     struct sigaction previousAlarm {};
     g_noAnswerLine = Line(IDP_NO_DISPLAY);
+    // The first platform on the list is the one the toolkit waits for.
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM");
+        platform != nullptr && std::string_view(platform).starts_with("wayland")) {
+        g_noAnswerLine = Line(IDP_NO_WAYLAND_DISPLAY, WaylandDisplayName());
+    }
     sigaction(SIGALRM, &noAnswer, &previousAlarm);
     const unsigned previousSeconds = alarm(kConnectSeconds);
 
@@ -295,7 +312,19 @@ void StartToolkit() {
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartUpMessage);
     g_toolkit->application =
         std::make_unique<QApplication>(g_toolkit->argc, g_toolkit->argv.data());
-    ReleaseHeldStderr(heldStderr);
+    // Some plugins (linuxfb without its device) start without a screen and
+    // would abort at the first window.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        ExitWithLine(Line(IDP_PLATFORM_FAILED, QGuiApplication::platformName().toStdString()));
+    }
+    // Falling back from our own preference to X is no news: the wayland
+    // plugin's complaints about the missing compositor are dropped.
+    const bool fellBack =
+        waylandPreferred && QGuiApplication::platformName() != QLatin1StringView("wayland");
+    if (fellBack) {
+        g_heldMessages.clear();
+    }
+    ReleaseHeldStderr(heldStderr, !fellBack);
 
     alarm(0);
     sigaction(SIGALRM, &previousAlarm, nullptr);
@@ -333,8 +362,7 @@ bool AfxWinInit(int& argc, char** argv) {
     g_toolkit = std::make_unique<Toolkit>();
     g_toolkit->name = argc > 0 && argv[0] != nullptr ? argv[0] : g_executablePath;
     g_toolkit->argv = {g_toolkit->name.data(), nullptr};
-    PreferWaylandOnAWaylandDesktop();
-    StartToolkit();
+    StartToolkit(PreferWaylandOnAWaylandDesktop());
 
     // The program lives exactly as long as its main dialog, not its last window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -128,8 +128,9 @@ class Display:
 class Program:
     """One run of the program under test, killed if the test leaves it running."""
 
-    def __init__(self, display, executable):
-        self.process = subprocess.Popen([executable], env=display.env,
+    def __init__(self, display, executable, args=(), env=None):
+        self.process = subprocess.Popen([executable, *args],
+                                        env=display.env if env is None else env,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         start_new_session=True)
 
