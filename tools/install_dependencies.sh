@@ -9,13 +9,14 @@ build_packages=(
     qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxtst-dev python3
 )
 # The dialogs' Song face: UMing's hyphens stay apart at 9 points, where
-# SungtiL's (fonts-arphic-gbsn00lp) run together into a dash.
+# SungtiL's (fonts-arphic-gbsn00lp) run together into a dash. Qt's Wayland
+# plugin, so that a Wayland desktop gets a native window.
 runtime_packages=(
-    fonts-arphic-uming
+    fonts-arphic-uming qt6-wayland
 )
 test_packages=(
     clang clang-format libclang-rt-14-dev
-    xvfb xauth xdotool xclip x11-utils x11-xserver-utils openbox
+    xvfb xauth xdotool xclip x11-utils x11-xserver-utils x11-apps openbox weston
     dbus at-spi2-core python3-pyatspi
 )
 # The Debian package: CPack's DEB generator, its dependency scan, and the
