@@ -14,8 +14,8 @@
 #include "app/converter_app.h"
 #include "app/converter_dialog.h"
 #include "gui_test_support.h"
+#include "platform/qt/widget_access.h"
 #include "platform/start_up.h"
-#include "platform/widget_access.h"
 #include "res/resource_ids.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/cstring.h"
 
-#include "platform/native_window.h"
-#include "res/string_table.h"
+#include "platform/window_system.h"
 
 CString::CString(LPCTSTR text) : m_text(text != nullptr ? text : "") {}
 
@@ -20,6 +19,6 @@ CString& CString::operator+=(const CString& text) {
 }
 
 BOOL CString::LoadString(UINT nID) {
-    m_text = ToAnsi(FromResource(FindString(nID)));
+    m_text = ws::LoadStringResource(nID);
     return m_text.empty() ? FALSE : TRUE;
 }

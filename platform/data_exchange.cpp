@@ -1,19 +1,19 @@
 #include "platform/data_exchange.h"
 
-#include "platform/dialog_window.h"
-#include "platform/message_box.h"
+#include <string>
+
+#include "platform/win_app.h"
+#include "platform/window_system.h"
 #include "res/resource_ids.h"
-#include "res/string_table.h"
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
-    auto* dialog = m_pDlgWnd != nullptr ? dynamic_cast<DialogWindow*>(m_pDlgWnd->m_hWnd) : nullptr;
-    if (m_bFailed || dialog == nullptr) {
+    if (m_bFailed || m_pDlgWnd == nullptr || m_pDlgWnd->m_hWnd == nullptr) {
         return nullptr;
     }
-    m_hWndLastControl = dialog->Item(nIDC);
+    m_hWndLastControl = ws::DialogItem(m_pDlgWnd->m_hWnd, nIDC);
     m_bEditLastControl = FALSE;
     return m_hWndLastControl;
 }
@@ -26,9 +26,9 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC) {
 
 void CDataExchange::Fail() {
     if (m_hWndLastControl != nullptr) {
-        m_hWndLastControl->Widget().setFocus(Qt::OtherFocusReason);
+        ws::Focus(m_hWndLastControl);
         if (m_bEditLastControl) {
-            m_hWndLastControl->Send(EM_SETSEL, 0, -1);
+            ws::Send(m_hWndLastControl, EM_SETSEL, 0, -1);
         }
     }
     m_bFailed = true;
@@ -49,12 +49,12 @@ void DDX_Check(CDataExchange* pDX, int nIDC, BOOL& value) {
         return;
     }
     if (pDX->m_bSaveAndValidate) {
-        value = static_cast<BOOL>(control->Send(BM_GETCHECK));
+        value = static_cast<BOOL>(ws::Send(control, BM_GETCHECK, 0, 0));
     } else {
         if (value < BST_UNCHECKED || value > BST_INDETERMINATE) {
             value = BST_UNCHECKED;
         }
-        control->Send(BM_SETCHECK, static_cast<WPARAM>(value));
+        ws::Send(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
     }
 }
 
@@ -64,10 +64,10 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
         return;
     }
     if (pDX->m_bSaveAndValidate) {
-        const std::string text = control->Text();
+        const std::string text = ws::Text(control);
         value = CString(text.data(), static_cast<int>(text.size()));
     } else {
-        control->SetText(value.View());
+        ws::SetText(control, value.View());
     }
 }
 
@@ -76,13 +76,15 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
         return;
     }
     if (pDX->m_bSaveAndValidate && value.GetLength() > nChars) {
-        QWidget* owner = pDX->m_pDlgWnd != nullptr && pDX->m_pDlgWnd->m_hWnd != nullptr
-                             ? &pDX->m_pDlgWnd->m_hWnd->Widget()
-                             : nullptr;
-        ShowMessageBox(owner, FromResource(FindString(IDP_PARSE_STRING_SIZE)).arg(nChars),
-                       ApplicationCaption(), MB_OK | MB_ICONEXCLAMATION);
+        std::string warning = ws::LoadStringResource(IDP_PARSE_STRING_SIZE);
+        if (const auto at = warning.find("%1"); at != std::string::npos) {
+            warning.replace(at, 2, std::to_string(nChars));
+        }
+        ws::ShowMessageBox(pDX->m_pDlgWnd != nullptr ? pDX->m_pDlgWnd->m_hWnd : nullptr, warning,
+                           AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
     } else if (pDX->m_hWndLastControl != nullptr && pDX->m_bEditLastControl) {
-        pDX->m_hWndLastControl->Send(EM_LIMITTEXT, static_cast<WPARAM>(nChars > 0 ? nChars : 0));
+        ws::Send(pDX->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(nChars > 0 ? nChars : 0),
+                 0);
     }
 }

@@ -1,9 +1,7 @@
 #include "platform/dialog.h"
 
-#include <memory>
-
-#include "platform/dialog_window.h"
 #include "platform/win_app.h"
+#include "platform/window_system.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDHelp(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -11,8 +9,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(static_cast<int>(m_nIDHelp));
-    if (dialogTemplate == nullptr || m_hWnd != nullptr) {
+    if (m_hWnd != nullptr) {
         return -1;
     }
     // With no parent given, the main window owns the dialog and stays blocked.
@@ -20,34 +17,18 @@ INT_PTR CDialog::DoModal() {
     if (owner == nullptr || owner->m_hWnd == nullptr) {
         owner = AfxGetMainWnd();
     }
-    QWidget* ownerWidget = owner != nullptr && owner != this && owner->m_hWnd != nullptr
-                               ? &owner->m_hWnd->Widget()
-                               : nullptr;
-
-    auto window = std::make_unique<DialogWindow>(*dialogTemplate, ownerWidget);
-    window->Attach(this);
-    m_hWnd = window.get();
-    m_bEnded = false;
-    m_nModalResult = -1;
-    if (OnInitDialog()) {
-        window->FocusFirstTabStop();
-    }
-    if (!m_bEnded) {
-        window->RunModal();
-    }
+    HWND ownerWindow = owner != nullptr && owner != this ? owner->m_hWnd : nullptr;
+    const INT_PTR result = ws::RunModalDialog(*this, static_cast<int>(m_nIDHelp), ownerWindow);
+    // The window is gone, and with the main dialog's window the main window.
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
     }
-    // Destroying the window detaches this object and every control's object.
-    window.reset();
-    return m_nModalResult;
+    return result;
 }
 
 void CDialog::EndDialog(int nResult) {
-    m_nModalResult = nResult;
-    m_bEnded = true;
-    if (auto* window = dynamic_cast<DialogWindow*>(m_hWnd)) {
-        window->End(nResult);
+    if (m_hWnd != nullptr) {
+        ws::EndModalDialog(m_hWnd, nResult);
     }
 }
 

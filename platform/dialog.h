@@ -32,6 +32,6 @@ class CDialog : public CWnd {
     DECLARE_MESSAGE_MAP()
 
   private:
-    int m_nModalResult = -1;
-    bool m_bEnded = false;
+    // Help asks the focused dialog for its help id.
+    friend class CWinApp;
 };

@@ -1,16 +1,14 @@
 #include "platform/win_app.h"
 
-#include <QApplication>
-
-#include "platform/dialog_window.h"
-#include "platform/icon_resource.h"
-#include "platform/message_box.h"
+#include "platform/dialog.h"
 #include "platform/module_names.h"
 #include "platform/window.h"
+#include "platform/window_system.h"
 
 namespace {
 
 CWinApp* g_application = nullptr;
+HelpRequestObserver g_helpObserver = nullptr;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void CWinApp::SetModuleNames(const std::string& executablePath) {
     // There is no application-title string among the resources, so the name
     // is the executable's, whatever it has been renamed to.
     if (m_pszAppName == nullptr) {
-        m_appName = ToAnsi(QString::fromLocal8Bit(ApplicationNameFromPath(executablePath)));
+        m_appName = ws::FileNameToText(ApplicationNameFromPath(executablePath));
         m_pszAppName = m_appName.c_str();
     }
     m_helpFilePath = HelpFileFromPath(executablePath);
@@ -45,7 +43,7 @@ BOOL CWinApp::InitInstance() {
 
 int CWinApp::Run() {
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr) {
-        QApplication::exec();
+        ws::RunMessageLoop();
     }
     return ExitInstance();
 }
@@ -55,25 +53,25 @@ int CWinApp::ExitInstance() {
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
-    return LoadIconResource(static_cast<int>(nIDResource));
+    return ws::LoadIconResource(static_cast<int>(nIDResource));
 }
 
 void CWinApp::OnHelp() {
     // The context is the help id (the template id) of the dialog that holds the focus.
-    DWORD helpId = 0;
-    if (DialogWindow* dialog = DialogWindow::Focused()) {
-        helpId = static_cast<DWORD>(dialog->Template().id);
-    } else if (m_pMainWnd != nullptr) {
-        if (auto* main = dynamic_cast<DialogWindow*>(m_pMainWnd->m_hWnd)) {
-            helpId = static_cast<DWORD>(main->Template().id);
-        }
+    auto* dialog = dynamic_cast<CDialog*>(ws::AttachedObject(ws::FocusedDialog()));
+    if (dialog == nullptr) {
+        dialog = dynamic_cast<CDialog*>(m_pMainWnd);
     }
+    const DWORD helpId = dialog != nullptr ? static_cast<DWORD>(dialog->m_nIDHelp) : 0;
     WinHelp(HID_BASE_RESOURCE + helpId, HELP_CONTEXT);
 }
 
 void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
-    ::WinHelp(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr,
-              m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "", nCmd, dwData);
+    const char* helpFile = m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "";
+    if (g_helpObserver != nullptr) {
+        g_helpObserver(helpFile, nCmd, dwData);
+    }
+    ws::AskHelpEngine(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr, helpFile, nCmd, dwData);
 }
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -87,10 +85,23 @@ CWnd* AfxGetMainWnd() {
     return g_application != nullptr ? g_application->m_pMainWnd : nullptr;
 }
 
+LPCTSTR AfxGetAppName() {
+    if (g_application != nullptr && g_application->m_pszAppName != nullptr) {
+        return g_application->m_pszAppName;
+    }
+    // Before the start-up code has named the application.
+    static std::string name;
+    name = ws::FileNameToText(ApplicationNameFromPath(ws::ExecutablePath()));
+    return name.c_str();
+}
+
 void AfxEnableControlContainer() {}
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
-    DialogWindow* owner = DialogWindow::Focused();
-    return ShowMessageBox(owner, FromAnsi(lpszText != nullptr ? lpszText : ""),
-                          ApplicationCaption(), nType);
+    return ws::ShowMessageBox(ws::FocusedDialog(), lpszText != nullptr ? lpszText : "",
+                              AfxGetAppName(), nType);
+}
+
+void SetHelpRequestObserver(HelpRequestObserver observer) {
+    g_helpObserver = observer;
 }

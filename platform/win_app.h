@@ -49,6 +49,8 @@ class CWinApp : public CCmdTarget {
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
+// The application's name as byte text: the caption of every message box.
+LPCTSTR AfxGetAppName();
 
 // Hosting of ActiveX controls is accepted and has no further effect here.
 void AfxEnableControlContainer();
@@ -56,11 +58,7 @@ void AfxEnableControlContainer();
 // A message box owned by the active dialog, captioned with the application name.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
 
-// The stand-in help engine: there is no WinHelp here, so it tells the user
-// in a message box that the file is missing (or cannot be shown).
-BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, DWORD_PTR dwData);
-
-// Observation point for tests: sees every request the help engine receives,
-// before it answers. nullptr removes it.
+// Observation point for tests: sees every request for the help engine, before
+// the engine answers. nullptr removes it.
 using HelpRequestObserver = void (*)(const char* helpFile, UINT command, DWORD_PTR data);
 void SetHelpRequestObserver(HelpRequestObserver observer);

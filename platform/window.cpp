@@ -1,27 +1,26 @@
 #include "platform/window.h"
 
 #include "platform/data_exchange.h"
-#include "platform/dialog_window.h"
-#include "platform/message_box.h"
-#include "platform/native_window.h"
+#include "platform/win_app.h"
+#include "platform/window_system.h"
 
 CWnd::~CWnd() {
     Detach();
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
-    if (hWnd == nullptr || m_hWnd != nullptr || hWnd->Wnd() != nullptr) {
+    if (hWnd == nullptr || m_hWnd != nullptr || ws::AttachedObject(hWnd) != nullptr) {
         return FALSE;
     }
-    hWnd->Attach(this);
+    ws::AttachObject(hWnd, this);
     m_hWnd = hWnd;
     return TRUE;
 }
 
 HWND CWnd::Detach() {
     HWND hWnd = m_hWnd;
-    if (hWnd != nullptr && hWnd->Wnd() == this) {
-        hWnd->Attach(nullptr);
+    if (hWnd != nullptr && ws::AttachedObject(hWnd) == this) {
+        ws::AttachObject(hWnd, nullptr);
     }
     m_hWnd = nullptr;
     return hWnd;
@@ -37,41 +36,41 @@ void CWnd::DoDataExchange(CDataExchange*) {}
 
 void CWnd::SetWindowText(LPCTSTR lpszString) {
     if (m_hWnd != nullptr) {
-        m_hWnd->SetText(lpszString != nullptr ? lpszString : "");
+        ws::SetText(m_hWnd, lpszString != nullptr ? lpszString : "");
     }
 }
 
 void CWnd::GetWindowText(CString& rString) const {
-    const std::string text = m_hWnd != nullptr ? m_hWnd->Text() : std::string();
+    const std::string text = m_hWnd != nullptr ? ws::Text(m_hWnd) : std::string();
     rString = CString(text.data(), static_cast<int>(text.size()));
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    return ShowMessageBox(m_hWnd != nullptr ? &m_hWnd->Widget() : nullptr,
-                          FromAnsi(lpszText != nullptr ? lpszText : ""),
-                          lpszCaption != nullptr ? FromAnsi(lpszCaption) : ApplicationCaption(),
-                          nType);
+    return ws::ShowMessageBox(m_hWnd, lpszText != nullptr ? lpszText : "",
+                              lpszCaption != nullptr ? lpszCaption : AfxGetAppName(), nType);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_hWnd != nullptr ? m_hWnd->Send(message, wParam, lParam) : 0;
+    return m_hWnd != nullptr ? ws::Send(m_hWnd, message, wParam, lParam) : 0;
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    auto* dialog = dynamic_cast<DialogWindow*>(m_hWnd);
-    return dialog != nullptr ? dialog->SystemMenu(bRevert != FALSE) : nullptr;
+    HMENU menu = m_hWnd != nullptr ? ws::SystemMenu(m_hWnd, bRevert != FALSE) : nullptr;
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    m_systemMenu.m_hMenu = menu;
+    return &m_systemMenu;
 }
 
 BOOL CWnd::IsIconic() const {
-    return m_hWnd != nullptr && m_hWnd->IsIconic() ? TRUE : FALSE;
+    return m_hWnd != nullptr && ws::IsMinimised(m_hWnd) ? TRUE : FALSE;
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
-    if (lpRect == nullptr) {
-        return;
+    if (lpRect != nullptr) {
+        *lpRect = m_hWnd != nullptr ? ws::ClientArea(m_hWnd) : RECT{0, 0, 0, 0};
     }
-    const QRect client = m_hWnd != nullptr ? m_hWnd->ClientRect() : QRect();
-    *lpRect = RECT{0, 0, client.width(), client.height()};
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,7 +89,7 @@ LRESULT CWnd::Default() {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_hWnd != nullptr ? m_hWnd->DefaultProcessing(message, wParam, lParam) : 0;
+    return m_hWnd != nullptr ? ws::DefaultProcessing(m_hWnd, message, wParam, lParam) : 0;
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -130,13 +129,10 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
 int CButton::GetCheck() const {
-    return m_hWnd != nullptr ? static_cast<int>(m_hWnd->Send(BM_GETCHECK)) : BST_UNCHECKED;
+    return m_hWnd != nullptr ? static_cast<int>(ws::Send(m_hWnd, BM_GETCHECK, 0, 0))
+                             : BST_UNCHECKED;
 }
 
 void CButton::SetCheck(int nCheck) {
     SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
-}
-
-int GetSystemMetrics(int nIndex) {
-    return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
 }

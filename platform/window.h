@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/cstring.h"
+#include "platform/menu.h"
 #include "platform/message_map.h"
 #include "platform/win_types.h"
 
 class CDataExchange;
-class CMenu;
 
 class CRect : public RECT {
   public:
@@ -73,6 +73,7 @@ class CWnd : public CCmdTarget {
         LPARAM lParam = 0;
     };
     CurrentMessage m_current;
+    mutable CMenu m_systemMenu;  // the wrapper GetSystemMenu hands out
 };
 
 class CButton : public CWnd {
@@ -80,6 +81,3 @@ class CButton : public CWnd {
     int GetCheck() const;
     void SetCheck(int nCheck);
 };
-
-// Metrics of the window system; an icon is 32 x 32.
-int GetSystemMetrics(int nIndex);

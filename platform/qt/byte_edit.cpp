@@ -1,4 +1,4 @@
-#include "platform/byte_edit.h"
+#include "platform/qt/byte_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,11 +18,10 @@ std::size_t CharacterBytes(QStringView character) {
     if (first < 0x20 || first == 0x7F) {
         return 0;
     }
-    const std::string bytes = ToAnsi(character.toString());
-    if (bytes == "?" && character != u"?") {
-        return 0;
-    }
-    return bytes.size();
+    // What GBK cannot represent comes back from the round trip as "?".
+    const QString text = character.toString();
+    const std::string bytes = ToAnsi(text);
+    return FromAnsi(bytes) == text ? bytes.size() : 0;
 }
 
 bool IsLineBreak(QChar unit) {
@@ -88,15 +87,17 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
         }
         at += length;
     }
-    if (refused) {
-        m_edit.Refused();
-    }
     if (accepted.size() == input.size() - suffix - prefix) {
         return Acceptable;
     }
     const QString result = input.left(prefix) + accepted + input.right(suffix);
     if (result == before) {
-        return Invalid;  // nothing of the edit fits: the field stays as it was
+        // Nothing of the edit fits: the field stays as it was, and the
+        // toolkit reports the refusal itself.
+        return Invalid;
+    }
+    if (refused) {
+        emit m_edit.inputRejected();
     }
     input = result;
     pos = static_cast<int>(prefix + accepted.size());
@@ -106,10 +107,12 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
 ByteEdit::ByteEdit(QWidget& parent, int id)
     : QLineEdit(&parent), NativeWindow(*this, id), m_validator(*this) {
     setValidator(&m_validator);
+    // Whatever is refused, the desktop's bell says so.
+    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_acceptedText = text;
         if (!m_settingText) {
-            m_history.Edited(text, cursorPosition());
+            m_history.Edited(text, cursorPosition(), m_typing);
         }
     });
 }
@@ -142,18 +145,17 @@ void ByteEdit::Show(const QString& text, int cursor) {
     m_acceptedText = this->text();
 }
 
-void ByteEdit::Refused() {
-    QApplication::beep();
-    emit inputRejected();
-}
-
 void ByteEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         Undo();
     } else if (event->matches(QKeySequence::Redo)) {
         Redo();
     } else {
+        // Typing is told apart from a paste that was cut to one character.
+        const bool control = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+        m_typing = !control && !event->text().isEmpty();
         QLineEdit::keyPressEvent(event);
+        m_typing = false;
     }
 }
 

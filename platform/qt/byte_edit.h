@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/edit_history.h"
-#include "platform/native_window.h"
+#include "platform/qt/edit_history.h"
+#include "platform/qt/native_window.h"
 
 class ByteEdit;
 
@@ -61,11 +61,11 @@ class ByteEdit final : public QLineEdit, public NativeWindow {
 
     void Show(const QString& text, int cursor);
     void ExecEditMenu(QPoint globalPosition);
-    void Refused();
 
     ByteLimitValidator m_validator;
     std::size_t m_limit = kDefaultLimit;
     EditHistory m_history;
     bool m_settingText = false;
+    bool m_typing = false;   // a typed key is being handled
     QString m_acceptedText;  // the text before the edit being validated
 };

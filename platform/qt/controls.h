@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/native_window.h"
+#include "platform/qt/native_window.h"
 
 class PushButton final : public QPushButton, public NativeWindow {
   public:

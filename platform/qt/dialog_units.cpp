@@ -1,4 +1,4 @@
-#include "platform/dialog_units.h"
+#include "platform/qt/dialog_units.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/module_names.h"
-#include "platform/native_window.h"
 #include "platform/process.h"
+#include "platform/qt/native_window.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 

@@ -1,4 +1,4 @@
-#include "platform/dialog_window.h"
+#include "platform/qt/dialog_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,10 +12,10 @@
 
 #include <vector>
 
-#include "platform/byte_edit.h"
-#include "platform/controls.h"
-#include "platform/icon_resource.h"
-#include "platform/paint_context.h"
+#include "platform/qt/byte_edit.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/icon_resource.h"
+#include "platform/qt/paint_context.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "res/resource_ids.h"
@@ -43,7 +43,6 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
     setWindowTitle(FromResource(dialogTemplate.title));
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    m_systemMenu.m_hMenu = &m_systemMenuItems;
     ResetSystemMenu();
     CreateControls();
 }
@@ -156,6 +155,9 @@ void DialogWindow::RunModal() {
     // window, so the dialog is placed as well as can be told now and placed
     // again when the frame turns out different, for a short while after it
     // shows; after that a move is the user's.
+    if (m_ended) {
+        return;
+    }
     m_placing.start();
     Place();
     exec();
@@ -203,7 +205,10 @@ bool DialogWindow::event(QEvent* event) {
         case QEvent::WindowActivate:
         case QEvent::Timer:
             if (m_placing.isValid() && !m_placing.hasExpired(kPlacingMilliseconds)) {
-                if (FrameMargins() != m_placedWithFrame) {
+                // No frame yet means the window manager has still to frame
+                // it, not that it will have none.
+                if (const QMargins frame = FrameMargins();
+                    !frame.isNull() && frame != m_placedWithFrame) {
                     Place();
                 }
                 if (!m_placingTimer.isActive()) {
@@ -224,10 +229,11 @@ bool DialogWindow::event(QEvent* event) {
 }
 
 void DialogWindow::End(int result) {
+    m_ended = true;
     done(result);
 }
 
-CMenu* DialogWindow::SystemMenu(bool revert) {
+HMENU DialogWindow::SystemMenu(bool revert) {
     if (!m_hasSystemMenu) {
         return nullptr;
     }
@@ -235,7 +241,7 @@ CMenu* DialogWindow::SystemMenu(bool revert) {
         ResetSystemMenu();
         return nullptr;
     }
-    return &m_systemMenu;
+    return &m_systemMenuItems;
 }
 
 void DialogWindow::ResetSystemMenu() {

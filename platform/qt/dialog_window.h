@@ -8,10 +8,9 @@
 #include <QElapsedTimer>
 #include <QMargins>
 
-#include "platform/dialog_units.h"
-#include "platform/menu.h"
-#include "platform/native_menu.h"
-#include "platform/native_window.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/native_menu.h"
+#include "platform/qt/native_window.h"
 #include "res/dialog_template.h"
 
 class DialogWindow final : public QDialog, public NativeWindow {
@@ -27,7 +26,9 @@ class DialogWindow final : public QDialog, public NativeWindow {
     // The first control with this id, or nullptr.
     NativeWindow* Item(int id) const;
 
-    CMenu* SystemMenu(bool revert);
+    // nullptr when the frame has no system menu.
+    HMENU SystemMenu(bool revert);
+    bool Ended() const { return m_ended; }
     void FocusFirstTabStop();
 
     // Shows the window, centred, and runs it until End.
@@ -63,7 +64,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     UINT m_defaultId = IDOK;
     bool m_hasSystemMenu;
     NativeMenu m_systemMenuItems;
-    CMenu m_systemMenu;
+    bool m_ended = false;                   // End came, perhaps before the dialog ran
     HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
     QElapsedTimer m_placing;                // since the dialog was first placed
     QBasicTimer m_placingTimer;

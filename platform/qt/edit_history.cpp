@@ -1,4 +1,4 @@
-#include "platform/edit_history.h"
+#include "platform/qt/edit_history.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,8 +17,8 @@ void Append(EditHistory::State& state, std::u16string_view shown, std::string by
 }
 
 // Splits byte text into its characters: a pair of bytes where the two decode
-// to one character, else a single byte, which shows as U+FFFD if it is not
-// text on its own.
+// to one character, else a single byte. What is not a GBK character shows as
+// U+FFFD, so that the user sees it is not text.
 void AppendBytes(EditHistory::State& state, std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         std::size_t length = 1;
@@ -29,7 +29,8 @@ void AppendBytes(EditHistory::State& state, std::string_view bytes) {
             }
         }
         const std::string_view character = bytes.substr(at, length);
-        Append(state, AnsiToUtf16(character, u'\xFFFD'), std::string(character));
+        Append(state, IsValidAnsi(character) ? AnsiToUtf16(character) : u"\uFFFD",
+               std::string(character));
         at += length;
     }
 }
@@ -60,7 +61,7 @@ const QString& EditHistory::Reset(std::string_view bytes) {
     return m_states.front().text;
 }
 
-void EditHistory::Edited(const QString& text, int cursor) {
+void EditHistory::Edited(const QString& text, int cursor, bool typed) {
     const State& before = Current();
     if (text == before.text) {
         m_states[m_current].cursor = cursor;
@@ -95,10 +96,11 @@ void EditHistory::Edited(const QString& text, int cursor) {
                            before.unitBytes.end());
 
     const qsizetype inserted = newSize - suffix - prefix;
-    const bool typed = oldSize - suffix == prefix && inserted >= 1 && inserted <= 2 &&
-                       cursor == prefix + inserted &&
-                       (inserted == 1 || text[prefix].isHighSurrogate());
-    if (typed && m_typing && before.cursor == prefix && m_current > 0) {
+    const bool oneCharacter = oldSize - suffix == prefix && inserted >= 1 && inserted <= 2 &&
+                              cursor == prefix + inserted &&
+                              (inserted == 1 || text[prefix].isHighSurrogate());
+    const bool typing = typed && oneCharacter;
+    if (typing && m_typing && before.cursor == prefix && m_current > 0) {
         m_states[m_current] = std::move(after);
         return;
     }
@@ -108,7 +110,7 @@ void EditHistory::Edited(const QString& text, int cursor) {
         m_states.erase(m_states.begin());
     }
     m_current = m_states.size() - 1;
-    m_typing = typed;
+    m_typing = typing;
 }
 
 const EditHistory::State& EditHistory::Undo() {

@@ -35,7 +35,7 @@ class EditHistory {
 
     // The user changed the shown text to text. Typing one character after
     // another is one step of undo; anything else is a step of its own.
-    void Edited(const QString& text, int cursor);
+    void Edited(const QString& text, int cursor, bool typed);
 
     bool CanUndo() const { return m_current > 0; }
     bool CanRedo() const { return m_current + 1 < m_states.size(); }

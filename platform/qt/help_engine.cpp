@@ -3,35 +3,22 @@
 // message that says why no help appears.
 #include <QFile>
 
-#include "platform/dialog_window.h"
-#include "platform/message_box.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/message_box.h"
 #include "platform/win_app.h"
+#include "platform/window_system.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
-namespace {
-
-HelpRequestObserver g_observer = nullptr;
-
-}  // namespace
-
-void SetHelpRequestObserver(HelpRequestObserver observer) {
-    g_observer = observer;
-}
-
-BOOL WinHelp(HWND hWndMain, LPCTSTR lpszHelp, UINT uCommand, DWORD_PTR dwData) {
-    const char* file = lpszHelp != nullptr ? lpszHelp : "";
-    if (g_observer != nullptr) {
-        g_observer(file, uCommand, dwData);
-    }
-    const QString path = QString::fromLocal8Bit(file);
+bool ws::AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT, DWORD_PTR) {
+    const QString path = QString::fromLocal8Bit(helpFile);
     const unsigned message = QFile::exists(path) ? IDP_HELP_ENGINE_MISSING : IDP_HELP_FILE_MISSING;
     // Answer above whichever dialog asked, so the answer is not hidden behind it.
     QWidget* owner = DialogWindow::Focused();
-    if (owner == nullptr && hWndMain != nullptr) {
-        owner = &hWndMain->Widget();
+    if (owner == nullptr && mainWindow != nullptr) {
+        owner = &mainWindow->Widget();
     }
-    ShowMessageBox(owner, FromResource(FindString(message)).arg(path), ApplicationCaption(),
+    ShowMessageBox(owner, FromResource(FindString(message)).arg(path), FromAnsi(AfxGetAppName()),
                    MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
+    return false;
 }

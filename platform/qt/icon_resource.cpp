@@ -1,4 +1,4 @@
-#include "platform/icon_resource.h"
+#include "platform/qt/icon_resource.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -9,8 +9,7 @@
 #include <QPushButton>
 
 #include "platform/module_names.h"
-#include "platform/native_window.h"
-#include "platform/process.h"
+#include "platform/qt/native_window.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
@@ -89,11 +88,4 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     WidenForCaption(box, caption);
     box.exec();
     return IDOK;
-}
-
-QString ApplicationCaption() {
-    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszAppName != nullptr) {
-        return FromAnsi(app->m_pszAppName);
-    }
-    return QString::fromLocal8Bit(ApplicationNameFromPath(CurrentExecutablePath()));
 }

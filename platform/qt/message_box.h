@@ -12,6 +12,3 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
 
 // How wide a box must be for its title bar to show the caption whole.
 int MessageBoxCaptionWidth(const QWidget& box, const QString& caption);
-
-// The application's name, the caption of a message box that names none.
-QString ApplicationCaption();

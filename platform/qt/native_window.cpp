@@ -1,4 +1,4 @@
-#include "platform/native_window.h"
+#include "platform/qt/native_window.h"
 
 #include <QPainter>
 

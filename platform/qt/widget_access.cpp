@@ -1,6 +1,6 @@
-#include "platform/widget_access.h"
+#include "platform/qt/widget_access.h"
 
-#include "platform/dialog_window.h"
+#include "platform/qt/dialog_window.h"
 
 QWidget* WidgetOf(const CWnd& window) {
     return window.m_hWnd != nullptr ? &window.m_hWnd->Widget() : nullptr;

@@ -1,5 +1,6 @@
-// The window system's basic types, messages and constants, as the dialogs use
-// them. Handles are opaque pointers to the platform's own records.
+// The Qt backend's stand-ins for the window system's basic types, messages and
+// constants, with the names and values of the real ones. Handles are opaque
+// pointers to the backend's own records.
 #pragma once
 
 #include <cstdint>
@@ -103,9 +104,7 @@ inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 
 // Help.
-inline constexpr UINT ID_HELP = 0xE146;
 inline constexpr UINT HELP_CONTEXT = 0x0001;
-inline constexpr DWORD HID_BASE_RESOURCE = 0x20000;
 
-// Marks a message handler in a class declaration; it has no effect.
-#define afx_msg
+// An icon is 32 x 32.
+int GetSystemMetrics(int nIndex);

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "main_dialog_fixture.h"
-#include "platform/message_box.h"
+#include "platform/qt/message_box.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,7 +15,7 @@
 #include "app/converter_app.h"
 #include "app/converter_dialog.h"
 #include "gui_test_support.h"
-#include "platform/widget_access.h"
+#include "platform/qt/widget_access.h"
 
 class MainDialogTest : public testing::Test {
   protected:

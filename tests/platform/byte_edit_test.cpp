@@ -1,6 +1,6 @@
 // The edit field's limit is in GBK bytes, and it gives back the bytes the
 // program set until the user changes them.
-#include "platform/byte_edit.h"
+#include "platform/qt/byte_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CommitCutAtTheLastWholeCharacter", 5, {u"ab中文"}, u"ab中"},
         EditCase{"OneByteLeftRefusesAChineseCharacter", 4, {u"abc", u"中", u"d"}, u"abcd"},
         EditCase{"CharactersGbkLacksAreRefused", 30, {u"a😀b\u0E01c"}, u"abc"},
-        EditCase{"ControlCharactersAreRefused", 30, {u"a\tb\x01" u"c"}, u"abc"},
+        EditCase{"ControlCharactersAreRefused",
+                 30,
+                 {u"a\tb\x01"
+                  u"c"},
+                 u"abc"},
         EditCase{"TextEndsAtTheFirstLineBreak", 30, {u"line1\nline2"}, u"line1"},
         EditCase{"TextEndsAtACarriageReturn", 30, {u"ab\r\ncd"}, u"ab"}),
     [](const testing::TestParamInfo<EditCase>& param) { return param.param.name; });
@@ -124,7 +128,9 @@ TEST_P(ByteEditKeptBytesTest, EditsKeepTheBytesOfUntouchedCharacters) {
     for (Qt::Key key : GetParam().keys) {
         QTest::keyClick(m_edit, key);
     }
-    QTest::keyClicks(m_edit, QString::fromUtf16(GetParam().typed));
+    if (const QString typed = QString::fromUtf16(GetParam().typed); !typed.isEmpty()) {
+        Commit(*m_edit, typed);
+    }
     for (Qt::Key key : GetParam().after) {
         QTest::keyClick(m_edit, key);
     }
@@ -249,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ByteEditCueTest,
                                          CueCase{"LineBreakIsNoRefusal", 30, u"ab\ncd", 0},
                                          CueCase{"CharacterGbkLacks", 30, u"a\U0001F600b", 1},
                                          CueCase{"CutAtTheLimit", 3, u"abcd", 1},
-                                         CueCase{"NothingFits", 0, u"a", 1}),
+                                         CueCase{"NothingFits", 1, u"\u4E2D", 1}),
                          [](const testing::TestParamInfo<CueCase>& param) {
                              return param.param.name;
                          });

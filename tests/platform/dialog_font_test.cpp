@@ -13,9 +13,9 @@
 #include <string>
 
 #include "gui_test_support.h"
-#include "platform/dialog_units.h"
 #include "platform/framework.h"
-#include "platform/message_box.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/message_box.h"
 #include "res/dialog_template.h"
 
 namespace {

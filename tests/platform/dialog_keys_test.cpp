@@ -11,7 +11,7 @@
 
 #include "gui_test_support.h"
 #include "platform/framework.h"
-#include "platform/widget_access.h"
+#include "platform/qt/widget_access.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widget_access.h"
+#include "platform/qt/widget_access.h"
 
 namespace {
 

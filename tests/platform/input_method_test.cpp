@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/byte_edit.h"
+#include "platform/qt/byte_edit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -16,8 +16,8 @@
 
 #include "app/about_dialog.h"
 #include "app/converter_dialog.h"
+#include "platform/qt/widget_access.h"
 #include "platform/start_up.h"
-#include "platform/widget_access.h"
 
 namespace {
 
