@@ -370,7 +370,7 @@ TEST(Win32Resources, IconGroupIsOne32By32SixteenColourImageOfTheXpm) {
 TEST(Win32Resources, ManifestAsksForCommonControls6PerMonitorDpiAndNoElevation) {
     const std::string_view manifest = Resource(RT_MANIFEST, 1);
     ASSERT_FALSE(manifest.empty());
-    for (const char* part : {
+    for (const char* needed : {
              R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")",
              ">true/PM</dpiAware>",
              ">PerMonitorV2</dpiAwareness>",
@@ -380,7 +380,7 @@ TEST(Win32Resources, ManifestAsksForCommonControls6PerMonitorDpiAndNoElevation) 
              R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",  // 10, 11
              R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
          }) {
-        EXPECT_NE(manifest.find(part), std::string_view::npos) << part;
+        EXPECT_NE(manifest.find(needed), std::string_view::npos) << needed;
     }
 }
 

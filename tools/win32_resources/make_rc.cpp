@@ -60,7 +60,7 @@ const ControlClass kClasses[] = {
     {"static", 0x0082, kStaticKinds, SS_TYPEMASK, kStaticStyles},
 };
 
-// The fixed part of the version record, by the names the headers give it.
+// The version record's fixed fields, by the names the headers give them.
 constexpr Name kFileOs[] = {{"VOS__WINDOWS32", 0x4}};
 constexpr Name kFileTypes[] = {{"VFT_APP", 0x1}};
 constexpr Name kPrimaryLanguages[] = {{"LANG_CHINESE", 0x04}};
