@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,15 @@ void StopHoldingStderr() {
 }
 
 [[noreturn]] void ExitWithLine(const std::string& line) {
+    // The Wayland plugin reads the display on a thread of its own, so the
+    // main thread and that one may both see the compositor go: the first
+    // says so and ends the process, the other waits for that.
+    static std::atomic_flag ending;
+    if (ending.test_and_set()) {
+        for (;;) {
+            pause();
+        }
+    }
     StopHoldingStderr();
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
