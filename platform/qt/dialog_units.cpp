@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/module_names.h"
-#include "platform/process.h"
 #include "platform/qt/native_window.h"
+#include "platform/qt/process.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 

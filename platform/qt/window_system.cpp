@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "platform/dialog.h"
-#include "platform/process.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/native_menu.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/paint_context.h"
+#include "platform/qt/process.h"
 #include "platform/window.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "platform/module_names.h"
-#include "platform/process.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/process.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
