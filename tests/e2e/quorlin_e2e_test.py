@@ -4,12 +4,14 @@ keys and the mouse, read back only through the clipboard."""
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Display, Program, Timeout, wait_for  # noqa: E402
+from desktop import Display, Program, Timeout, _kill, wait_for  # noqa: E402
 
 MAIN_TITLE = "16进制与字符串的转化"
 # The Chinese text the tests type.
@@ -21,6 +23,7 @@ EXIT, SOURCE, ENCODED, CONVERT, PERCENT, DIRECTION, ENTITY = range(7)
 STOPS = 7
 
 EXECUTABLE = None
+BELL_WATCH = None
 display = None
 
 
@@ -98,6 +101,28 @@ class QuorlinSession:
 
     def open_system_menu(self):
         display.key("alt+space")
+
+
+class BellWatch:
+    """Counts the display's bell rings from the moment it is started."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([BELL_WATCH], env=display.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+        self.lines = []
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+        wait_for("the bell watch to listen", lambda: "ready" in self.lines)
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.append(line.decode().strip())
+
+    def rings(self):
+        return self.lines.count("bell")
+
+    def close(self):
+        _kill(self.process)
 
 
 class EndToEnd(unittest.TestCase):
@@ -208,6 +233,21 @@ class EndToEnd(unittest.TestCase):
         self.assertLessEqual(abs(x + (width - 1) / 2 - 639.5), 1)
         self.assertLessEqual(abs(y + (height - 1) / 2 - 399.5), 1)
 
+    def test_refused_input_rings_the_bell(self):
+        s = self.session
+        bell = BellWatch()
+        self.addCleanup(bell.close)
+        s.set_field(SOURCE, "ab")
+        self.assertEqual(bell.rings(), 0)
+        # A character GBK lacks, then more than the field holds.
+        display.set_clipboard("c\u0E01d")
+        display.key("End", "ctrl+v")
+        wait_for("the bell for the refused character", lambda: bell.rings() == 1, seconds=5)
+        display.set_clipboard("x" * 40)
+        display.key("End", "ctrl+v")
+        wait_for("the bell for the paste cut short", lambda: bell.rings() == 2, seconds=5)
+        self.assertEqual(s.read_field(SOURCE), "abcd" + "x" * 26)
+
     def test_about_box_is_modal(self):
         s = self.session
         s.set_field(SOURCE, "x")
@@ -255,6 +295,8 @@ class RenamedProgram(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--executable", required=True)
+    parser.add_argument("--bell-watch", required=True)
     args, rest = parser.parse_known_args()
     EXECUTABLE = os.path.abspath(args.executable)
+    BELL_WATCH = os.path.abspath(args.bell_watch)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

@@ -120,9 +120,10 @@ class UnderAWindowManager(unittest.TestCase):
         display.key("Escape")
 
     def test_a_message_box_is_wide_enough_for_its_caption(self):
+        # The program as it is installed on Windows, named with its capital.
         folder = tempfile.mkdtemp(prefix="quorlin-wm-")
         self.addCleanup(shutil.rmtree, folder, True)
-        name = "zhuanhuan-gongju-quorlin"
+        name = "Quorlin"
         renamed = os.path.join(folder, name)
         shutil.copy(EXECUTABLE, renamed)
         program = Program(display, renamed)
@@ -135,9 +136,9 @@ class UnderAWindowManager(unittest.TestCase):
         display.key("Tab", "Tab", "Tab", "space")
         box = display.window(name)
         _, _, width, _ = client(box)
-        # At least a dialog-font character cell (6 px at 9 pt) per letter of
-        # the caption, with room for the title bar's own controls.
-        self.assertGreaterEqual(width, 6 * len(name) + 48)
+        # A bold title-bar letter (7 px at 9 pt) per letter of the caption,
+        # and room for the window icon and the close button beside it.
+        self.assertGreaterEqual(width, 7 * len(name) + 96)
         display.focus(box)
         display.key("Return")
         display.key("Escape")
