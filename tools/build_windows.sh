@@ -9,5 +9,5 @@ cd "$(dirname "$0")/.."
 
 build=${1:-out/windows}
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DQUORLIN_GUI=OFF -DQUORLIN_BENCH=OFF
+    -DQUORLIN_GUI=ON -DQUORLIN_BENCH=OFF
 cmake --build "$build" -j"${QUORLIN_JOBS:-$(nproc)}"

@@ -6,8 +6,9 @@
 #   tools/wine_env.sh DIR run PROGRAM ARG…  runs a Windows program there, its exit status kept
 #   tools/wine_env.sh DIR start             a wineserver and its session, ready for a run of
 #                                           tests; it ends itself a while after the last
-#                                           program (QUORLIN_WINE_LINGER seconds, 30)
-#   tools/wine_env.sh DIR stop              ends the prefix's wineserver
+#                                           program (QUORLIN_WINE_LINGER seconds, 30); and an
+#                                           Xvfb of its own that every later run draws on
+#   tools/wine_env.sh DIR stop              ends the prefix's wineserver and its Xvfb
 #
 # QUORLIN_WINE_LANG picks the locale the program sees (zh_CN.UTF-8 unless told).
 set -euo pipefail
@@ -56,6 +57,52 @@ make_prefix() {
     touch "$WINEPREFIX/.quorlin-ready"
 }
 
+# The X display the windows of the programs go to: a private Xvfb, so that tests
+# need no desktop and never show up on one.
+xvfb_alive() {
+    [ -s "$dir/xvfb.pid" ] && [ -s "$dir/xvfb.display" ] && kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null
+}
+
+use_display() {
+    if xvfb_alive; then
+        export DISPLAY=":$(cat "$dir/xvfb.display")"
+    fi
+}
+
+start_xvfb() {
+    xvfb_alive && return 0
+    rm -f "$dir/xvfb.pid" "$dir/xvfb.display"
+    # Xvfb names the display it took on descriptor 3 once it listens.
+    setsid Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/xvfb.display" \
+        >/dev/null 2>&1 </dev/null &
+    echo $! >"$dir/xvfb.pid"
+    local waited=0
+    until [ -s "$dir/xvfb.display" ]; do
+        if [ "$waited" -ge 100 ] || ! kill -0 "$(cat "$dir/xvfb.pid")" 2>/dev/null; then
+            echo "$0: Xvfb did not start" >&2
+            stop_xvfb
+            exit 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+stop_xvfb() {
+    if [ -s "$dir/xvfb.pid" ]; then
+        local pid
+        pid=$(cat "$dir/xvfb.pid")
+        kill "$pid" 2>/dev/null || true
+        local waited=0
+        while kill -0 "$pid" 2>/dev/null && [ "$waited" -lt 50 ]; do
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    rm -f "$dir/xvfb.pid" "$dir/xvfb.display"
+}
+
 setup() {
     # ctest runs tests side by side; one of them builds, the others wait for it.
     exec 9>"$dir/.lock"
@@ -75,12 +122,15 @@ case "$action" in
     run)
         [ $# -ge 1 ] || usage
         setup
+        use_display
         export LANG="${QUORLIN_WINE_LANG:-zh_CN.UTF-8}"
         export LC_ALL="$LANG"
         exec wine "$@"
         ;;
     start)
         setup
+        start_xvfb
+        use_display
         # A session takes seconds to come up, longer than ctest gives a test program to
         # list its tests; a server already running keeps its own linger.
         wineserver -p"${QUORLIN_WINE_LINGER:-30}" 2>/dev/null || true
@@ -91,6 +141,7 @@ case "$action" in
             wineserver -k 2>/dev/null || true
             timeout 30 wineserver -w 2>/dev/null || true
         fi
+        stop_xvfb
         ;;
     *)
         usage

@@ -1,0 +1,128 @@
+// Modal dialogs run by the system's dialog manager from the templates compiled
+// into the executable; the dialog object joins its window at WM_INITDIALOG.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/win32/byte_limit_edit.h"
+#include "platform/window_system.h"
+
+namespace {
+
+struct ModalStart {
+    CDialog* dialog;
+    bool centre;
+};
+
+// The running modal dialogs of this thread, innermost last.
+std::vector<HWND> g_modalDialogs;
+
+HMODULE Program() {
+    return GetModuleHandleW(nullptr);
+}
+
+const unsigned char* DialogResource(int templateId) {
+    HRSRC found = FindResourceW(Program(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+    HGLOBAL loaded = found != nullptr ? LoadResource(Program(), found) : nullptr;
+    return loaded != nullptr ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+}
+
+// A template placed at (0, 0) leaves the place to the program.
+bool PlacedAtOrigin(const unsigned char* resource) {
+    WORD header[2];
+    std::memcpy(header, resource, sizeof header);
+    const bool extended = header[0] == 1 && header[1] == 0xFFFF;
+    // DLGTEMPLATEEX: version, signature, help id, extended style, style, count;
+    // DLGTEMPLATE: style, extended style, count. Then x and y in both.
+    const std::size_t at = extended ? 2 + 2 + 4 + 4 + 4 + 2 : 4 + 4 + 2;
+    short position[2];
+    std::memcpy(position, resource + at, sizeof position);
+    return position[0] == 0 && position[1] == 0;
+}
+
+RECT WorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        return monitor.rcWork;
+    }
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+// Whole frames, title bar included: over the owner when there is one to see,
+// otherwise in the work area; never out of the work area.
+void Centre(HWND dialog, HWND owner) {
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    const RECT area = WorkArea(owner != nullptr ? owner : dialog);
+    RECT over = area;
+    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
+        GetWindowRect(owner, &over);
+    }
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    LONG x = over.left + (over.right - over.left - width) / 2;
+    LONG y = over.top + (over.bottom - over.top - height) / 2;
+    x = std::max(area.left, std::min(x, area.right - width));
+    y = std::max(area.top, std::min(y, area.bottom - height));
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CALLBACK SubclassEdit(HWND child, LPARAM) {
+    wchar_t className[16] = {};
+    GetClassNameW(child, className, 16);
+    if (lstrcmpiW(className, L"Edit") == 0) {
+        SubclassByteLimitEdit(child);
+    }
+    return TRUE;
+}
+
+INT_PTR CALLBACK StartDialog(HWND window, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG) {
+        // The dialog's own messages reach its object before the dialog manager.
+        return FALSE;
+    }
+    const auto* start = reinterpret_cast<const ModalStart*>(lParam);
+    CDialog& dialog = *start->dialog;
+    dialog.m_hWnd = window;
+    ws::AttachObject(window, &dialog);
+    g_modalDialogs.push_back(window);
+    EnumChildWindows(window, SubclassEdit, 0);
+    if (start->centre) {
+        Centre(window, GetWindow(window, GW_OWNER));
+    }
+    // TRUE: the dialog manager focuses the first tab stop.
+    return dialog.OnInitDialog();
+}
+
+}  // namespace
+
+INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
+    const unsigned char* resource = DialogResource(templateId);
+    if (resource == nullptr) {
+        return -1;
+    }
+    ModalStart start{&dialog, PlacedAtOrigin(resource)};
+    const INT_PTR result = DialogBoxParamW(Program(), MAKEINTRESOURCEW(templateId), owner,
+                                           StartDialog, reinterpret_cast<LPARAM>(&start));
+    g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
+                                        [](HWND window) { return !IsWindow(window); }),
+                         g_modalDialogs.end());
+    dialog.m_hWnd = nullptr;
+    return result;
+}
+
+void ws::EndModalDialog(HWND dialog, int result) {
+    ::EndDialog(dialog, result);
+}
+
+HWND ws::FocusedDialog() {
+    // The dialog manager's modal loops nest: the innermost one holds the input.
+    while (!g_modalDialogs.empty() && !IsWindow(g_modalDialogs.back())) {
+        g_modalDialogs.pop_back();
+    }
+    return g_modalDialogs.empty() ? nullptr : g_modalDialogs.back();
+}

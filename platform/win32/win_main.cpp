@@ -1,0 +1,8 @@
+// The Windows program's entry point; everything else starts from the
+// application object. Quorlin takes no arguments.
+#include "platform/start_up.h"
+#include "platform/win_types.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    return AfxWinMain(0, nullptr);
+}

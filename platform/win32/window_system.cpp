@@ -1,0 +1,182 @@
+// The window-system operations on Win32 that need no more than a call or two:
+// texts, controls, menus, message boxes, resources, painting, help and paths.
+// Byte text is GBK on this side and UTF-16 in the windows.
+#include "platform/window_system.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/win32/text_conversion.h"
+#include "platform/win_app.h"
+#include "res/resource_ids.h"
+
+namespace {
+
+HMODULE Program() {
+    return GetModuleHandleW(nullptr);
+}
+
+// The paints in progress; BeginPaint's record is needed again by EndPaint.
+struct Painting {
+    HWND window;
+    PAINTSTRUCT paint;
+};
+std::vector<Painting> g_paintings;
+
+std::string WithArgument(std::string text, std::string_view argument) {
+    if (const auto at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, argument);
+    }
+    return text;
+}
+
+}  // namespace
+
+void ws::SetText(HWND window, std::string_view text) {
+    if (window != nullptr) {
+        SetWindowTextW(window, WideFromGbk(text).c_str());
+    }
+}
+
+std::string ws::Text(HWND window) {
+    if (window == nullptr) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int units = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(units > 0 ? units : 0));
+    return GbkFromWide(text);
+}
+
+HWND ws::DialogItem(HWND dialog, int id) {
+    return dialog != nullptr ? GetDlgItem(dialog, id) : nullptr;
+}
+
+void ws::Focus(HWND window) {
+    if (window != nullptr) {
+        SetFocus(window);
+    }
+}
+
+bool ws::IsMinimised(HWND window) {
+    return window != nullptr && IsIconic(window);
+}
+
+RECT ws::ClientArea(HWND window) {
+    RECT client{0, 0, 0, 0};
+    if (window != nullptr) {
+        GetClientRect(window, &client);
+    }
+    return client;
+}
+
+int ws::Metric(int index) {
+    return GetSystemMetrics(index);
+}
+
+HMENU ws::SystemMenu(HWND window, bool revert) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    HMENU menu = GetSystemMenu(window, revert ? TRUE : FALSE);
+    return revert ? nullptr : menu;
+}
+
+bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text) {
+    if (menu == nullptr) {
+        return false;
+    }
+    if ((flags & MF_SEPARATOR) != 0) {
+        return AppendMenuW(menu, flags, 0, nullptr) != FALSE;
+    }
+    return AppendMenuW(menu, flags, id, WideFromGbk(text).c_str()) != FALSE;
+}
+
+int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
+    return MessageBoxW(owner, WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(), type);
+}
+
+std::string ws::LoadStringResource(UINT id) {
+    // With no buffer LoadStringW hands out the resource's own UTF-16 text.
+    const wchar_t* text = nullptr;
+    const int units = LoadStringW(Program(), id, reinterpret_cast<LPWSTR>(&text), 0);
+    return units > 0 && text != nullptr
+               ? GbkFromWide(std::wstring_view(text, static_cast<std::size_t>(units)))
+               : std::string();
+}
+
+HICON ws::LoadIconResource(int id) {
+    return LoadIconW(Program(), MAKEINTRESOURCEW(id));
+}
+
+HDC ws::BeginPainting(HWND window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    Painting painting{window, {}};
+    HDC context = BeginPaint(window, &painting.paint);
+    if (context != nullptr) {
+        g_paintings.push_back(painting);
+    }
+    return context;
+}
+
+void ws::EndPainting(HWND window, HDC context) {
+    for (auto at = g_paintings.rbegin(); at != g_paintings.rend(); ++at) {
+        if (at->window == window && at->paint.hdc == context) {
+            EndPaint(window, &at->paint);
+            g_paintings.erase(std::next(at).base());
+            return;
+        }
+    }
+}
+
+bool ws::PaintIcon(HDC context, int x, int y, HICON icon) {
+    return context != nullptr && icon != nullptr && DrawIcon(context, x, y, icon) != FALSE;
+}
+
+bool ws::AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command, DWORD_PTR data) {
+    const std::wstring path = WideFromUtf8(helpFile);
+    // The program brings no help file; the engine would only start to say so
+    // in a window of its own.
+    UINT problem = IDP_HELP_FILE_MISSING;
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (WinHelpW(mainWindow, path.c_str(), command, data)) {
+            return true;
+        }
+        problem = IDP_HELP_ENGINE_MISSING;
+    }
+    // Above whichever dialog asked, so that the answer is not hidden behind it.
+    HWND owner = FocusedDialog() != nullptr ? FocusedDialog() : mainWindow;
+    ShowMessageBox(owner, WithArgument(LoadStringResource(problem), FileNameToText(helpFile)),
+                   AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+std::string ws::ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD units =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (units == 0) {
+            return {};
+        }
+        if (units < path.size()) {
+            path.resize(units);
+            return Utf8FromWide(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string ws::FileNameToText(std::string_view fileName) {
+    return GbkFromWide(WideFromUtf8(fileName));
+}
+
+void ws::RunMessageLoop() {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
