@@ -1,0 +1,41 @@
+// Drives the real dialogs through their windows, as the window system sees
+// them: the main dialog runs modal as the program runs it, and a script runs
+// inside its message loop once it is up.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// UTF-8 in the tests, UTF-16 in the windows.
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// Runs dialog as the application's main window until the script has run and
+// the dialog has ended (the script may end it; otherwise it is cancelled).
+INT_PTR RunMainDialog(CDialog& dialog, const std::function<void(HWND dialog)>& script);
+
+// Does action, and hands the first modal dialog or message box that opens
+// meanwhile (or within a few seconds after) to handler, inside that window's
+// own modal loop; the window is closed after the handler unless it did so.
+// False when none opened.
+bool OnNextModal(const std::function<void()>& action, const std::function<void(HWND)>& handler);
+
+// Processes this thread's messages, as a modal loop does, until done or a
+// deadline of a few seconds; returns done().
+bool PumpUntil(const std::function<bool()>& done);
+
+std::string ItemText(HWND dialog, int id);
+void SetItemText(HWND dialog, int id, std::string_view utf8);
+void Click(HWND dialog, int id);
+bool IsChecked(HWND dialog, int id);
+// A key pressed and released as the keyboard sends it.
+void PressKey(WORD virtualKey);
+
+// A message box as one line: caption | text | icon (no icon, exclamation or
+// another icon).
+std::string Describe(HWND box);
+// The caption of every message box: the test program's name.
+std::string AppName();

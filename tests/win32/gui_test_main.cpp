@@ -1,0 +1,15 @@
+// The platform starts as the program starts it, without its WinMain, and then
+// the tests run on this thread, the one the dialogs belong to.
+#include <gtest/gtest.h>
+
+#include "platform/start_up.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (!AfxWinInit(argc, argv)) {
+        return 1;
+    }
+    const int status = RUN_ALL_TESTS();
+    AfxWinTerm();
+    return status;
+}
