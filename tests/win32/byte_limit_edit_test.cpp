@@ -35,6 +35,33 @@ const wchar_t* ParentClass() {
     return atom != 0 ? L"ByteLimitEditTestParent" : nullptr;
 }
 
+std::wstring CompositionResult(HWND edit) {
+    std::wstring result;
+    if (HIMC context = ImmGetContext(edit); context != nullptr) {
+        const LONG size = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+        if (size > 0) {
+            result.resize(static_cast<std::size_t>(size) / sizeof(wchar_t));
+            ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(),
+                                     static_cast<DWORD>(size));
+        }
+        ImmReleaseContext(edit, context);
+    }
+    return result;
+}
+
+// An edit control that puts an input method's result in itself.
+WNDPROC g_editProc = nullptr;
+
+LRESULT CALLBACK ResultTakingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_IME_COMPOSITION && (lParam & GCS_RESULTSTR) != 0) {
+        const std::wstring result = CompositionResult(edit);
+        CallWindowProcW(g_editProc, edit, EM_REPLACESEL, TRUE,
+                        reinterpret_cast<LPARAM>(result.c_str()));
+        return 0;
+    }
+    return CallWindowProcW(g_editProc, edit, message, wParam, lParam);
+}
+
 // Common Controls 6 for the windows made while it is active.
 class CommonControls6 {
   public:
@@ -205,6 +232,9 @@ class ByteLimitEditTest : public testing::TestWithParam<bool> {
         return set;
     }
 
+    // The input method composes the text and commits it as one result.
+    void Commit(std::size_t limit, const std::wstring& before, const std::wstring& result);
+
     HWND m_parent = nullptr;
     HWND m_edit = nullptr;
 };
@@ -305,33 +335,51 @@ TEST_P(ByteLimitEditTest, InputMethodResultIsCutToWhatFits) {
         {6, L"xy", L"中文字", L"xy中文"},
         {2, L"xy", L"中", L"xy"},
     };
-    for (const CommitCase& c : cases) {
-        SCOPED_TRACE(Utf8(c.result) + " into " + std::to_string(c.limit));
-        Limit(c.limit);
-        SetText(c.before);
-        Select(-1, 0);
-        HIMC context = ImmGetContext(m_edit);
-        if (context == nullptr) {
-            GTEST_SKIP() << "the field has no input context";
+    // Wine 8's controls take a result as WM_IME_CHAR; Windows' take it
+    // themselves, which a control beneath the field's subclass stands in for.
+    for (const bool itself : {false, true}) {
+        if (itself) {
+            CreateEdit();
+            ASSERT_FALSE(HasFatalFailure());
+            g_editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+                m_edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ResultTakingEditProc)));
+            SubclassByteLimitEdit(m_edit);
         }
-        // The input method composes the text and commits it as one result.
-        std::wstring composition = c.result;
-        const auto bytes = static_cast<DWORD>(composition.size() * sizeof(wchar_t));
-        const bool composed = ImmSetCompositionStringW(context, SCS_SETSTR, composition.data(),
-                                                       bytes, nullptr, 0) != FALSE;
-        const bool committed =
-            composed && ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0) != FALSE;
-        ImmReleaseContext(m_edit, context);
-        if (!committed) {
-            GTEST_SKIP() << "no input method takes a composition here";
+        for (const CommitCase& c : cases) {
+            SCOPED_TRACE(Utf8(c.result) + " into " + std::to_string(c.limit) +
+                         (itself ? ", the control taking it itself" : ""));
+            Commit(c.limit, c.before, c.result);
+            if (IsSkipped()) {
+                return;
+            }
+            EXPECT_EQ(Utf8(Text()), Utf8(c.after));
         }
-        // What the input method posted rather than sent; a bounded number of rounds.
-        MSG message;
-        for (int round = 0; round < 1000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
-             ++round) {
-            DispatchMessageW(&message);
-        }
-        EXPECT_EQ(Utf8(Text()), Utf8(c.after));
+    }
+}
+
+void ByteLimitEditTest::Commit(std::size_t limit, const std::wstring& before,
+                               const std::wstring& result) {
+    Limit(limit);
+    SetText(before);
+    Select(-1, 0);
+    HIMC context = ImmGetContext(m_edit);
+    if (context == nullptr) {
+        GTEST_SKIP() << "the field has no input context";
+    }
+    std::wstring composition = result;
+    const auto bytes = static_cast<DWORD>(composition.size() * sizeof(wchar_t));
+    const bool composed = ImmSetCompositionStringW(context, SCS_SETSTR, composition.data(), bytes,
+                                                   nullptr, 0) != FALSE;
+    const bool committed =
+        composed && ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0) != FALSE;
+    ImmReleaseContext(m_edit, context);
+    if (!committed) {
+        GTEST_SKIP() << "no input method takes a composition here";
+    }
+    // What the input method posted rather than sent; a bounded number of rounds.
+    MSG message;
+    for (int round = 0; round < 1000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++round) {
+        DispatchMessageW(&message);
     }
 }
 
