@@ -38,7 +38,22 @@ TEST_F(MainDialogTest, StartsEmptyWithTheFocusOnExit) {
         EXPECT_EQ(ItemText(dialog, IDC_DIRECTION), "-->>转换为Hex字串");
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDCANCEL));
         EXPECT_EQ(ItemText(dialog, IDCANCEL), "退出");
+        // The program's icon, in the title bar and the task switcher.
+        const auto icon = reinterpret_cast<LPARAM>(
+            LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+        EXPECT_NE(icon, 0);
+        EXPECT_EQ(SendMessageW(dialog, WM_GETICON, ICON_BIG, 0), icon);
+        EXPECT_EQ(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), icon);
     });
+}
+
+TEST_F(MainDialogTest, EscapeEndsTheDialogWithCancel) {
+    const INT_PTR result = Run([&](HWND dialog) {
+        SetFocus(GetDlgItem(dialog, IDC_SOURCE));
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog); }));
+    });
+    EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST_F(MainDialogTest, ExitEndsTheDialogWithCancel) {
