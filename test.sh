@@ -35,9 +35,10 @@ if [ "${QUORLIN_CHECK_PACKAGE:-0}" = 1 ]; then
     run ./tools/check_package.sh
 fi
 
-# 5. The Windows build, cross-built with mingw-w64: the core, the code-page service and
-#    their tests under Wine, in a Chinese locale and in an English one, whose ANSI code
-#    page is not 936. The Wine server ends with the step, passed or not.
+# 5. The Windows build, cross-built with mingw-w64: Quorlin.exe on the Win32 backend and
+#    every test of it under Wine, the dialogs on a private Xvfb, in a Chinese locale and in
+#    an English one, whose ANSI code page is not 936. The Wine server and the Xvfb end
+#    with the step, passed or not.
 run ./tools/build_windows.sh out/windows
 wine_dir=out/windows/wine
 trap './tools/wine_env.sh "$wine_dir" stop' EXIT
