@@ -32,6 +32,30 @@ TEST_F(SystemMenuTest, EndsWithASeparatorAndTheAboutEntry) {
     });
 }
 
+POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Whole frames, title bars included: the main dialog in the work area, the
+// About box over the main dialog.
+TEST_F(SystemMenuTest, TheDialogsAreCentred) {
+    RunMainDialog(m_dialog, [&](HWND dialog) {
+        RECT area{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        RECT frame{};
+        GetWindowRect(dialog, &frame);
+        EXPECT_NEAR(Centre(frame).x, Centre(area).x, 1);
+        EXPECT_NEAR(Centre(frame).y, Centre(area).y, 1);
+        EXPECT_TRUE(OnNextModal([&] { SendMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0); },
+                                [&](HWND about) {
+                                    RECT box{};
+                                    GetWindowRect(about, &box);
+                                    EXPECT_NEAR(Centre(box).x, Centre(frame).x, 1);
+                                    EXPECT_NEAR(Centre(box).y, Centre(frame).y, 1);
+                                }));
+    });
+}
+
 // The window system keeps the low four bits of a system command for itself.
 TEST_P(SystemMenuTest, TheAboutCommandOpensTheAboutBoxOwnedByTheMainDialog) {
     RunMainDialog(m_dialog, [&](HWND dialog) {
