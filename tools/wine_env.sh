@@ -27,8 +27,10 @@ locales=(zh_CN en_US)
 export WINEPREFIX="$dir/prefix"
 export WINEARCH=win64
 export LOCPATH="$dir/locale"
-# Mono and Gecko would each ask to be downloaded; nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# Mono and Gecko would each ask to be downloaded; nothing here needs them. The menu
+# builder would copy every Start-menu shortcut an installer makes into the desktop's
+# menus, outside the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEDEBUG="${WINEDEBUG:--all}"
 
 # glibc has no zh_CN locale compiled on a bare Debian, and Wine takes the Windows
