@@ -49,4 +49,8 @@ done
 run ./tools/wine_env.sh "$wine_dir" stop
 trap - EXIT
 
+# 6. The Windows packages build_windows.sh left: the portable zip, and the installer
+#    installed silently into the same prefix, started from its shortcut and uninstalled.
+run ./tools/check_windows_package.sh out/windows
+
 echo; echo "All tests passed."
