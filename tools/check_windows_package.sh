@@ -70,7 +70,7 @@ echo "== $zip"
 listing=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
 [ "$listing" = "$exe README.txt " ] || fail "the zip holds $listing, not $exe and README.txt"
 unzip -q "$zip" -d "$work/portable"
-cmp "$work/portable/README.txt" packaging/windows/README.txt
+cmp -s "$work/portable/README.txt" packaging/windows/README.txt || fail "the zip's README.txt is not packaging/windows/README.txt"
 # Notepad shows the Chinese only with the byte-order mark; every line ends in CR LF.
 [ "$(head -c3 "$work/portable/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
     fail "README.txt has no UTF-8 byte-order mark"
