@@ -27,9 +27,23 @@ def wait_for(what, predicate, seconds=10.0, interval=0.05):
 
 
 class Display:
-    """Xvfb on a display number it picks itself."""
+    """Xvfb on a display number it picks itself, or the display named, whose
+    server is someone else's to end."""
 
-    def __init__(self):
+    def __init__(self, name=None):
+        self._server = None
+        self._auth = None
+        if name is None:
+            self._start_server()
+        else:
+            self.name = name
+        self.env = dict(os.environ)
+        self.env["DISPLAY"] = self.name
+        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
+            self.env.pop(key, None)
+        self.env["LC_ALL"] = "C.UTF-8"
+
+    def _start_server(self):
         read_end, write_end = os.pipe()
         self._auth = tempfile.NamedTemporaryFile(prefix="quorlin-xauth-", delete=False)
         self._auth.close()
@@ -53,18 +67,15 @@ class Display:
                 else:
                     time.sleep(0.02)
         self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ)
-        self.env["DISPLAY"] = self.name
-        for key in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"):
-            self.env.pop(key, None)
-        self.env["LC_ALL"] = "C.UTF-8"
 
     def close(self):
-        _kill(self._server)
-        try:
-            os.unlink(self._auth.name)
-        except OSError:
-            pass
+        if self._server is not None:
+            _kill(self._server)
+        if self._auth is not None:
+            try:
+                os.unlink(self._auth.name)
+            except OSError:
+                pass
 
     def run(self, *args, check=True, timeout=10, input=None):
         result = subprocess.run(list(args), env=self.env, capture_output=True,
@@ -85,8 +96,9 @@ class Display:
     def key(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", "--delay", "30", *keys)
 
-    def type(self, text):
-        self.run("xdotool", "type", "--clearmodifiers", "--delay", "30", text)
+    def type(self, text, delay_ms=30):
+        self.run("xdotool", "type", "--clearmodifiers", "--delay", str(delay_ms), text,
+                 timeout=10 + len(text) * delay_ms / 1000)
 
     def click(self, window, x, y, button=1):
         self.run("xdotool", "mousemove", "--window", window, str(x), str(y),
@@ -95,6 +107,14 @@ class Display:
     def windows(self, title):
         out = self.run("xdotool", "search", "--onlyvisible", "--name", title, check=False)
         return out.split()
+
+    def windows_of_class(self, pattern):
+        out = self.run("xdotool", "search", "--onlyvisible", "--class", pattern, check=False)
+        return out.split()
+
+    def screen_size(self):
+        width, height = self.run("xdotool", "getdisplaygeometry").split()
+        return int(width), int(height)
 
     def window(self, title, seconds=10.0):
         return wait_for("a window named " + title,

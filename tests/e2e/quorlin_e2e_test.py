@@ -1,5 +1,7 @@
 """Quorlin as a person meets it: started in a real X display, driven only by
-keys and the mouse, read back only through the clipboard."""
+keys and the mouse, read back only through the clipboard. The same cases run
+against the Linux program and against Quorlin.exe under Wine; systems.py says
+what differs between the two."""
 
 import argparse
 import os
@@ -10,12 +12,17 @@ import tempfile
 import threading
 import unittest
 
+# Run from the source tree, which must stay clean.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Display, Program, Timeout, _kill, wait_for  # noqa: E402
+from desktop import Timeout, _kill, wait_for  # noqa: E402
+from systems import Linux, Wine  # noqa: E402
 
 MAIN_TITLE = "16进制与字符串的转化"
 # The Chinese text the tests type.
 CHINESE_TYPED = "中文"
+# The source field holds 30 bytes: 15 Chinese characters.
+SOURCE_CHINESE_LIMIT = 15
 ABOUT_TITLE = "关于 Quorlin"
 
 # Tab order of the main dialog, which starts with the focus on Exit.
@@ -23,18 +30,18 @@ EXIT, SOURCE, ENCODED, CONVERT, PERCENT, DIRECTION, ENTITY = range(7)
 STOPS = 7
 
 EXECUTABLE = None
-BELL_WATCH = None
+SYSTEM = None
 display = None
 
 
 def setUpModule():
     global display
-    display = Display()
+    display = SYSTEM.open_display()
     display.bind_characters(CHINESE_TYPED)
 
 
 def tearDownModule():
-    display.close()
+    SYSTEM.close_display(display)
 
 
 class QuorlinSession:
@@ -42,8 +49,9 @@ class QuorlinSession:
     person keeps track of it."""
 
     def __init__(self, executable):
-        self.name = os.path.splitext(os.path.basename(executable))[0]
-        self.program = Program(display, executable)
+        self.executable = executable
+        self.name = SYSTEM.program_name(executable)
+        self.program = SYSTEM.start(display, executable)
         try:
             self.window = display.window(MAIN_TITLE, seconds=20)
             display.focus(self.window)
@@ -67,16 +75,26 @@ class QuorlinSession:
         self.go_to(stop)
         display.key("space")
 
-    def set_field(self, stop, text):
+    def select_field(self, stop):
         self.go_to(stop)
-        display.key("ctrl+a", "BackSpace")
-        if text:
+        display.key(*SYSTEM.select_field_keys)
+
+    def set_field(self, stop, text):
+        self.select_field(stop)
+        display.key("BackSpace")
+        if text.isascii():
             display.type(text)
+        else:
+            display.type(text, SYSTEM.input_method_pace_ms)
 
     def read_field(self, stop):
-        self.go_to(stop)
+        self.select_field(stop)
+        return self.copy()
+
+    def copy(self):
+        """What Ctrl+C puts on the clipboard."""
         display.clear_clipboard()
-        display.key("ctrl+a", "ctrl+c")
+        display.key("ctrl+c")
         try:
             return wait_for("the field's text on the clipboard", display.clipboard, seconds=3)
         except Timeout:
@@ -88,7 +106,9 @@ class QuorlinSession:
         return box
 
     def message_text(self):
-        # A message box puts its text on the clipboard on Ctrl+C.
+        """The message box's text, where the system copies it; None elsewhere."""
+        if not SYSTEM.message_box_copies_text:
+            return None
         display.clear_clipboard()
         display.key("ctrl+c")
         return wait_for("the message text", display.clipboard, seconds=3)
@@ -100,14 +120,25 @@ class QuorlinSession:
         display.focus(self.window)
 
     def open_system_menu(self):
-        display.key("alt+space")
+        display.key(*SYSTEM.system_menu_keys)
+
+    def open_about_box(self):
+        self.open_system_menu()
+        display.key(*SYSTEM.about_keys)
+        return display.window(ABOUT_TITLE)
+
+    def assert_message(self, case, expected):
+        """The message box's last line, where it can be read."""
+        text = self.message_text()
+        if text is not None:
+            case.assertEqual(text.strip().splitlines()[-1].strip(), expected)
 
 
 class BellWatch:
     """Counts the display's bell rings from the moment it is started."""
 
     def __init__(self):
-        self.process = subprocess.Popen([BELL_WATCH], env=display.env, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([SYSTEM.bell_watch], env=display.env, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, start_new_session=True)
         self.lines = []
         self._reader = threading.Thread(target=self._read, daemon=True)
@@ -139,6 +170,12 @@ class EndToEnd(unittest.TestCase):
     def test_space_on_the_start_focus_exits(self):
         display.key("space")
         self.assertEqual(self.session.program.exit_status(), 0)
+
+    def test_tab_comes_round_to_exit(self):
+        s = self.session
+        s.set_field(SOURCE, "AB")
+        s.press(EXIT)
+        self.assertEqual(s.program.exit_status(), 0)
 
     def test_hex_both_ways_and_percent(self):
         s = self.session
@@ -175,11 +212,26 @@ class EndToEnd(unittest.TestCase):
         s.press(ENTITY)
         self.assertEqual(s.read_field(SOURCE), "中文")
 
+        # And back from both hex forms, the percent one while "%" is checked.
+        for encoded in ("%D6%D0%CE%C4", "D6D0CEC4"):
+            with self.subTest(encoded=encoded):
+                s.set_field(SOURCE, "")
+                s.set_field(ENCODED, encoded)
+                s.press(CONVERT)
+                self.assertEqual(s.read_field(SOURCE), "中文")
+                s.press(PERCENT)
+
+    def test_typing_stops_at_fifteen_chinese_characters(self):
+        s = self.session
+        s.set_field(SOURCE, CHINESE_TYPED * (SOURCE_CHINESE_LIMIT // len(CHINESE_TYPED) + 1))
+        typed = s.read_field(SOURCE)
+        self.assertEqual(typed, (CHINESE_TYPED * SOURCE_CHINESE_LIMIT)[:SOURCE_CHINESE_LIMIT])
+
     def test_nothing_to_convert_says_so_under_the_program_name(self):
         s = self.session
         s.press(CONVERT)
         s.message_box()
-        self.assertEqual(s.message_text().strip().splitlines()[-1].strip(), "没有数据！")
+        s.assert_message(self, "没有数据！")
         s.dismiss(s.name, "Return")
         self.assertEqual(s.read_field(SOURCE), "")
         self.assertEqual(s.read_field(ENCODED), "")
@@ -191,10 +243,11 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(s.read_field(SOURCE), "A" * 31)
         s.press(CONVERT)
         s.message_box()
-        self.assertIn("请填入不多于30个的字符。", s.message_text())
+        s.assert_message(self, "“请填入不多于30个的字符。”")
         s.dismiss(s.name, "Return")
-        # The warning leaves the focus in the source field...
+        # The warning leaves the focus in the source field, its text selected...
         s.stop = SOURCE
+        self.assertEqual(s.copy(), "A" * 31)
         self.assertEqual(s.read_field(SOURCE), "A" * 31)
         # ...and the command stopped: the encoded field is as it was.
         self.assertEqual(s.read_field(ENCODED), "41" * 31)
@@ -218,22 +271,30 @@ class EndToEnd(unittest.TestCase):
 
     def test_undo_steps_back_over_a_paste_cut_at_the_limit(self):
         s = self.session
-        s.set_field(SOURCE, "abc")
+        # The text comes from a decode, not typed: a Windows edit field undoes a
+        # paste next to what was typed just before together with it.
+        s.set_field(ENCODED, "616263")
+        s.press(CONVERT)
+        s.set_field(ENCODED, "")
         display.set_clipboard("x" * 40)
+        s.go_to(SOURCE)
         display.key("End", "ctrl+v")
         self.assertEqual(s.read_field(SOURCE), "abc" + "x" * 27)
         display.key("End", "ctrl+z")
         self.assertEqual(s.read_field(SOURCE), "abc")
-        display.key("End", "ctrl+shift+z")
+        display.key("End", *SYSTEM.redo_keys)
         self.assertEqual(s.read_field(SOURCE), "abc" + "x" * 27)
 
     def test_the_window_is_centred_on_the_screen(self):
         # No window manager here: the frame is the window itself.
         x, y, width, height = display.window_geometry(self.session.window)
-        self.assertLessEqual(abs(x + (width - 1) / 2 - 639.5), 1)
-        self.assertLessEqual(abs(y + (height - 1) / 2 - 399.5), 1)
+        screen_width, screen_height = display.screen_size()
+        self.assertLessEqual(abs(x + (width - 1) / 2 - (screen_width - 1) / 2), 1)
+        self.assertLessEqual(abs(y + (height - 1) / 2 - (screen_height - 1) / 2), 1)
 
     def test_refused_input_rings_the_bell(self):
+        if SYSTEM.bell_watch is None:
+            self.skipTest("no X bell to hear on " + SYSTEM.name)
         s = self.session
         bell = BellWatch()
         self.addCleanup(bell.close)
@@ -251,9 +312,7 @@ class EndToEnd(unittest.TestCase):
     def test_about_box_is_modal(self):
         s = self.session
         s.set_field(SOURCE, "x")
-        s.open_system_menu()
-        display.key("a")
-        about = display.window(ABOUT_TITLE)
+        about = s.open_about_box()
         # Keys aimed at the main dialog while the About box is up reach nothing.
         display.focus(s.window)
         display.type("yz")
@@ -261,42 +320,83 @@ class EndToEnd(unittest.TestCase):
         s.dismiss(ABOUT_TITLE, "Escape")
         self.assertEqual(s.read_field(SOURCE), "x")
 
+    def test_f1_without_a_help_file_says_it_is_missing(self):
+        s = self.session
+        display.key("F1")
+        s.message_box()
+        text = s.message_text()
+        if text is not None:
+            self.assertIn("找不到帮助文件", text)
+            self.assertIn(os.path.basename(SYSTEM.help_file(EXECUTABLE)), text)
+        s.dismiss(s.name, "Return")
+        self.assertTrue(s.program.running())
+
     def test_escape_ends_with_status_zero(self):
         display.key("Escape")
         self.assertEqual(self.session.program.exit_status(), 0)
 
     def test_close_from_the_system_menu_ends_with_status_zero(self):
         self.session.open_system_menu()
-        display.key("c")
+        display.key(*SYSTEM.close_keys)
         self.assertEqual(self.session.program.exit_status(), 0)
 
-    def test_right_click_on_the_background_opens_the_system_menu(self):
+    def test_alt_f4_ends_with_status_zero(self):
+        display.key("alt+F4")
+        self.assertEqual(self.session.program.exit_status(), 0)
+
+    def test_a_right_click_opens_the_system_menu(self):
         s = self.session
         _, _, width, height = display.window_geometry(s.window)
-        display.click(s.window, 4, height - 4, button=3)
-        display.key("c")
+        display.click(s.window, *SYSTEM.system_menu_point(width, height), button=3)
+        display.key(*SYSTEM.close_keys)
         self.assertEqual(s.program.exit_status(), 0)
 
 
-class RenamedProgram(unittest.TestCase):
-    def test_message_box_caption_follows_the_file_name(self):
+class CopyOfTheProgram(unittest.TestCase):
+    """The program copied into a folder of the test's own, under a name."""
+
+    def copy(self, stem, help_file=False):
         folder = tempfile.mkdtemp(prefix="quorlin-e2e-")
         self.addCleanup(shutil.rmtree, folder, True)
-        renamed = os.path.join(folder, "zhuanhuan")
-        shutil.copy(EXECUTABLE, renamed)
-        session = QuorlinSession(renamed)
+        copy = os.path.join(folder, SYSTEM.renamed_file(stem))
+        shutil.copy(EXECUTABLE, copy)
+        if help_file:
+            # Not a help file inside: only the help engine reads it.
+            with open(SYSTEM.help_file(copy), "w") as help:
+                help.write("no help here\n")
+        session = QuorlinSession(copy)
         self.addCleanup(session.close)
+        return session
+
+    def test_message_box_caption_follows_the_file_name(self):
+        session = self.copy("zhuanhuan")
+        self.assertEqual(session.name, "zhuanhuan")
         session.press(CONVERT)
         session.message_box()
         self.assertEqual(display.windows("^zhuanhuan$") != [], True)
-        display.key("Return")
+        session.assert_message(self, "没有数据！")
+        session.dismiss("zhuanhuan", "Return")
+
+    def test_f1_asks_the_help_engine_for_the_help_file_named_after_the_program(self):
+        session = self.copy("zhuanhuan", help_file=True)
+        display.key("F1")
+        SYSTEM.await_help_engine(display, session)
 
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--executable", required=True)
-    parser.add_argument("--bell-watch", required=True)
+    parser.add_argument("--system", choices=("linux", "wine"), default="linux")
+    parser.add_argument("--bell-watch", help="the X client that hears the bell (Linux)")
+    parser.add_argument("--wine-dir", help="tools/wine_env.sh's folder (Wine)")
     args, rest = parser.parse_known_args()
     EXECUTABLE = os.path.abspath(args.executable)
-    BELL_WATCH = os.path.abspath(args.bell_watch)
+    if args.system == "wine":
+        if not args.wine_dir:
+            parser.error("--system wine needs --wine-dir")
+        SYSTEM = Wine(EXECUTABLE, args.wine_dir, CHINESE_TYPED)
+    else:
+        if not args.bell_watch:
+            parser.error("--system linux needs --bell-watch")
+        SYSTEM = Linux(EXECUTABLE, os.path.abspath(args.bell_watch))
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
