@@ -37,15 +37,17 @@ fi
 
 # 5. The Windows build, cross-built with mingw-w64: Quorlin.exe on the Win32 backend and
 #    every test of it under Wine, the dialogs on a private Xvfb, in a Chinese locale and in
-#    an English one, whose ANSI code page is not 936. The Wine server and the Xvfb end
-#    with the step, passed or not.
+#    an English one, whose ANSI code page is not 936; then the end-to-end cases of the
+#    Linux program against Quorlin.exe, in the Chinese locale only. The Wine server and
+#    the Xvfb end with the step, passed or not.
 run ./tools/build_windows.sh out/windows
 wine_dir=out/windows/wine
 trap './tools/wine_env.sh "$wine_dir" stop' EXIT
 run ./tools/wine_env.sh "$wine_dir" start
 for lang in zh_CN.UTF-8 en_US.UTF-8; do
-    QUORLIN_WINE_LANG=$lang run ctest --test-dir out/windows --output-on-failure -j"$jobs"
+    QUORLIN_WINE_LANG=$lang run ctest --test-dir out/windows --output-on-failure -j"$jobs" -LE e2e
 done
+run ctest --test-dir out/windows --output-on-failure -L e2e
 run ./tools/wine_env.sh "$wine_dir" stop
 trap - EXIT
 
