@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/win32/byte_limit_edit.h"
+#include "platform/win32/window_text.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -112,6 +113,7 @@ INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
                                         [](HWND window) { return !IsWindow(window); }),
                          g_modalDialogs.end());
     dialog.m_hWnd = nullptr;
+    ForgetTextsOfGoneWindows();
     return result;
 }
 

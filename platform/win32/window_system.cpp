@@ -1,5 +1,5 @@
 // The window-system operations on Win32 that need no more than a call or two:
-// texts, controls, menus, message boxes, resources, painting, help and paths.
+// controls, menus, message boxes, resources, painting, help and paths.
 // Byte text is GBK on this side and UTF-16 in the windows.
 #include "platform/window_system.h"
 
@@ -31,22 +31,6 @@ std::string WithArgument(std::string text, std::string_view argument) {
 }
 
 }  // namespace
-
-void ws::SetText(HWND window, std::string_view text) {
-    if (window != nullptr) {
-        SetWindowTextW(window, WideFromGbk(text).c_str());
-    }
-}
-
-std::string ws::Text(HWND window) {
-    if (window == nullptr) {
-        return {};
-    }
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int units = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(units > 0 ? units : 0));
-    return GbkFromWide(text);
-}
 
 HWND ws::DialogItem(HWND dialog, int id) {
     return dialog != nullptr ? GetDlgItem(dialog, id) : nullptr;

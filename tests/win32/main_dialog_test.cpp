@@ -38,6 +38,11 @@ TEST_F(MainDialogTest, StartsEmptyWithTheFocusOnExit) {
         EXPECT_EQ(ItemText(dialog, IDC_DIRECTION), "-->>转换为Hex字串");
         EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDCANCEL));
         EXPECT_EQ(ItemText(dialog, IDCANCEL), "退出");
+        // A Unicode window: the Chinese stays whatever the ANSI code page is.
+        EXPECT_TRUE(IsWindowUnicode(dialog));
+        wchar_t caption[64] = {};
+        GetWindowTextW(dialog, caption, 64);
+        EXPECT_EQ(Utf8(caption), "16进制与字符串的转化");
         // The program's icon, in the title bar and the task switcher.
         const auto icon = reinterpret_cast<LPARAM>(
             LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
@@ -109,6 +114,52 @@ INSTANTIATE_TEST_SUITE_P(
                        "中文", "&#20013;&#25991;", false}),
     [](const testing::TestParamInfo<ConversionCase>& param) { return param.param.name; });
 
+// The window shows UTF-16, into which 0x81 0xFF decodes lossily.
+TEST_F(MainDialogTest, BytesThatAreNotGbkSurviveAnEditElsewhereInTheField) {
+    Run([&](HWND dialog) {
+        SetItemText(dialog, IDC_ENCODED, "81FF41C0");
+        Click(dialog, IDC_CONVERT);
+        HWND source = GetDlgItem(dialog, IDC_SOURCE);
+        // Between the two: typed, then taken back out.
+        SendMessageW(source, EM_SETSEL, 1, 1);
+        SendMessageW(source, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"xy"));
+        SendMessageW(source, EM_SETSEL, 2, 3);
+        SendMessageW(source, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+        SetItemText(dialog, IDC_ENCODED, "");
+        Click(dialog, IDC_CONVERT);
+        EXPECT_EQ(ItemText(dialog, IDC_ENCODED), "81FF7841C0");
+    });
+}
+
+TEST_F(MainDialogTest, TheDirectionCaptionFollowsTheCheckBox) {
+    Run([&](HWND dialog) {
+        Click(dialog, IDC_DIRECTION);
+        EXPECT_FALSE(IsChecked(dialog, IDC_DIRECTION));
+        EXPECT_EQ(ItemText(dialog, IDC_DIRECTION), "<<--还原为原始字串");
+        EXPECT_EQ(m_dialog.m_btnDirection.GetCheck(), BST_UNCHECKED);
+        Click(dialog, IDC_DIRECTION);
+        EXPECT_EQ(ItemText(dialog, IDC_DIRECTION), "-->>转换为Hex字串");
+        EXPECT_EQ(m_dialog.m_btnDirection.GetCheck(), BST_CHECKED);
+    });
+}
+
+TEST_F(MainDialogTest, MinimisedItPaintsAndIsDraggedAsTheProgramsIcon) {
+    Run([&](HWND dialog) {
+        const auto icon = reinterpret_cast<LRESULT>(
+            LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+        EXPECT_EQ(SendMessageW(dialog, WM_QUERYDRAGICON, 0, 0), icon);
+        ShowWindow(dialog, SW_MINIMIZE);
+        EXPECT_TRUE(IsIconic(dialog));
+        // Painted now, through the dialog's own OnPaint, minimised and restored alike.
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_TRUE(GetUpdateRect(dialog, nullptr, FALSE) == FALSE);
+        ShowWindow(dialog, SW_RESTORE);
+        EXPECT_FALSE(IsIconic(dialog));
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_TRUE(GetUpdateRect(dialog, nullptr, FALSE) == FALSE);
+    });
+}
+
 TEST_F(MainDialogTest, FieldsTakeTheirLimitsInGbkBytes) {
     Run([&](HWND dialog) {
         HWND source = GetDlgItem(dialog, IDC_SOURCE);
@@ -145,26 +196,57 @@ TEST_F(MainDialogTest, NothingToConvertSaysSoUnderTheProgramsName) {
     });
 }
 
-TEST_F(MainDialogTest, TooLongADecodeWarnsAndSelectsTheField) {
+struct WarningCase {
+    const char* name;
+    int field;
+    const char* warning;
+    int other;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LengthWarningTest : public MainDialogTest, public testing::WithParamInterface<WarningCase> {};
+
+TEST_P(LengthWarningTest, WarnsSelectsTheFieldAndStopsTheCommand) {
+    const WarningCase& c = GetParam();
     Run([&](HWND dialog) {
-        // A decode may write more than the field takes: 31 bytes here.
-        SetItemText(dialog, IDC_ENCODED, Repeated("41", 31));
-        Click(dialog, IDC_CONVERT);
-        ASSERT_EQ(ItemText(dialog, IDC_SOURCE), std::string(31, 'A'));
+        if (c.field == IDC_SOURCE) {
+            // A decode may write more than the field takes: 31 bytes here.
+            SetItemText(dialog, IDC_ENCODED, Repeated("41", 31));
+            Click(dialog, IDC_CONVERT);
+            ASSERT_EQ(ItemText(dialog, IDC_SOURCE), std::string(31, 'A'));
+        } else {
+            m_dialog.m_strEncoded = CString(std::string(255, 'x').c_str());
+            m_dialog.UpdateData(FALSE);
+        }
+        const std::string field = ItemText(dialog, c.field);
+        const std::string other = ItemText(dialog, c.other);
         std::string box;
         EXPECT_TRUE(OnNextModal([&] { Click(dialog, IDC_CONVERT); },
-                                [&](HWND window) { box = Describe(window); }));
-        EXPECT_EQ(box, AppName() + " | “请填入不多于30个的字符。” | exclamation");
-        HWND source = GetDlgItem(dialog, IDC_SOURCE);
-        EXPECT_EQ(GetFocus(), source);
-        DWORD start = 0;
+                                [&](HWND window) {
+                                    box = Describe(window);
+                                    EXPECT_EQ(GetWindow(window, GW_OWNER), dialog);
+                                }));
+        EXPECT_EQ(box, AppName() + " | " + c.warning + " | exclamation");
+        HWND edit = GetDlgItem(dialog, c.field);
+        EXPECT_EQ(GetFocus(), edit);
+        DWORD start = 1;
         DWORD end = 0;
-        SendMessageW(source, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(start, 0u);
-        EXPECT_EQ(end, 31u);
-        EXPECT_EQ(ItemText(dialog, IDC_ENCODED), Repeated("41", 31));
+        EXPECT_EQ(end, static_cast<DWORD>(field.size()));
+        EXPECT_EQ(ItemText(dialog, c.field), field);
+        EXPECT_EQ(ItemText(dialog, c.other), other);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LengthWarningTest,
+    testing::Values(WarningCase{"Source", IDC_SOURCE, "“请填入不多于30个的字符。”", IDC_ENCODED},
+                    WarningCase{"Encoded", IDC_ENCODED, "“请填入不多于254个的字符。”", IDC_SOURCE}),
+    [](const testing::TestParamInfo<WarningCase>& param) { return param.param.name; });
 
 }  // namespace
