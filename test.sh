@@ -6,7 +6,12 @@ cd "$(dirname "$0")"
 ./tools/install_dependencies.sh all
 
 jobs=$(nproc)
-run() { echo; echo "== $*"; "$@"; }
+run() {
+    local started=$SECONDS
+    echo; echo "== $*"
+    "$@"
+    echo "== took $((SECONDS - started)) s: $*"
+}
 
 run ./tools/check_format.sh
 
