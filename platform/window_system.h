@@ -37,9 +37,6 @@ HWND DialogItem(HWND dialog, int id);
 void Focus(HWND window);
 bool IsMinimised(HWND window);
 RECT ClientArea(HWND window);
-// SM_CXICON and the like.
-int Metric(int index);
-
 // The window's system menu, or nullptr; with revert the menu goes back to its
 // standard items and the result is nullptr.
 HMENU SystemMenu(HWND window, bool revert);

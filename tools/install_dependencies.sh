@@ -32,7 +32,7 @@ package_packages=(
 windows_packages=(
     cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     googletest wine wine64 locales
-    nsis unzip python3 xvfb xdotool xclip
+    nsis unzip python3 xvfb xdotool xclip x11-utils
 )
 
 case "${1:-all}" in

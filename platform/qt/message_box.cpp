@@ -31,21 +31,10 @@ class MessageBox final : public QMessageBox {
     }
 };
 
-// The title bar holds the caption between the window icon and the close
-// button; the window manager's title font is not ours to know, so the
-// caption is measured in the box's own font, bold, as title bars have it.
-constexpr int kTitleBarControls = 96;
-
-int CaptionWidth(const QWidget& box, const QString& caption) {
-    QFont font = box.font();
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarControls;
-}
-
 // A box as narrow as "没有数据！" leaves no room for the caption.
 void WidenForCaption(QMessageBox& box, const QString& caption) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(CaptionWidth(box, caption), 0, QSizePolicy::Minimum,
+        grid->addItem(new QSpacerItem(MessageBoxCaptionWidth(box, caption), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
@@ -54,7 +43,13 @@ void WidenForCaption(QMessageBox& box, const QString& caption) {
 }  // namespace
 
 int MessageBoxCaptionWidth(const QWidget& box, const QString& caption) {
-    return CaptionWidth(box, caption);
+    // The title bar holds the caption between the window icon and the close
+    // button; the window manager's title font is not ours to know, so the
+    // caption is measured in the box's own font, bold, as title bars have it.
+    constexpr int kTitleBarControls = 96;
+    QFont font = box.font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarControls;
 }
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT type) {

@@ -83,10 +83,6 @@ RECT ws::ClientArea(HWND window) {
     return RECT{0, 0, client.width(), client.height()};
 }
 
-int ws::Metric(int index) {
-    return GetSystemMetrics(index);
-}
-
 HMENU ws::SystemMenu(HWND window, bool revert) {
     DialogWindow* dialog = AsDialog(window);
     return dialog != nullptr ? dialog->SystemMenu(revert) : nullptr;

@@ -54,10 +54,6 @@ RECT ws::ClientArea(HWND window) {
     return client;
 }
 
-int ws::Metric(int index) {
-    return GetSystemMetrics(index);
-}
-
 HMENU ws::SystemMenu(HWND window, bool revert) {
     if (window == nullptr) {
         return nullptr;

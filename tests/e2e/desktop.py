@@ -127,9 +127,14 @@ class Display:
         return self.run("xdotool", "getwindowfocus", check=False).strip()
 
     def window_geometry(self, window):
-        out = self.run("xdotool", "getwindowgeometry", "--shell", window)
-        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """Where the window's own area is on the screen. (xdotool counts the
+        frame twice under a reparenting window manager; xwininfo does not.)"""
+        values = {}
+        for line in self.run("xwininfo", "-id", window).splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
 
     def clipboard(self):
         return self.run("xclip", "-o", "-selection", "clipboard", check=False)

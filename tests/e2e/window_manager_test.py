@@ -51,19 +51,8 @@ def frame(window):
     """The window's frame as the window manager draws it: x, y, width, height."""
     extents = wait_for("the window's frame", lambda: cardinals(window, "_NET_FRAME_EXTENTS"))
     left, right, top, bottom = extents
-    x, y, width, height = client(window)
+    x, y, width, height = display.window_geometry(window)
     return x - left, y - top, width + left + right, height + top + bottom
-
-
-def client(window):
-    """Where the window's own area is on the screen. (xdotool counts the
-    frame twice under a reparenting window manager; xwininfo does not.)"""
-    values = {}
-    for line in display.run("xwininfo", "-id", window).splitlines():
-        key, _, value = line.strip().partition(":")
-        values[key] = value.strip()
-    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-            int(values["Width"]), int(values["Height"]))
 
 
 def centre(rectangle):
@@ -135,7 +124,7 @@ class UnderAWindowManager(unittest.TestCase):
         # From Exit over the two fields to Convert.
         display.key("Tab", "Tab", "Tab", "space")
         box = display.window(name)
-        _, _, width, _ = client(box)
+        _, _, width, _ = display.window_geometry(box)
         # A bold title-bar letter (7 px at 9 pt) per letter of the caption,
         # and room for the window icon and the close button beside it.
         self.assertGreaterEqual(width, 7 * len(name) + 96)
