@@ -378,7 +378,8 @@ class CopyOfTheProgram(unittest.TestCase):
         session.dismiss("zhuanhuan", "Return")
 
     def test_f1_asks_the_help_engine_for_the_help_file_named_after_the_program(self):
-        session = self.copy("zhuanhuan", help_file=True)
+        # A name of its own, so that no two copies the tests start share one.
+        session = self.copy("bangzhu", help_file=True)
         display.key("F1")
         SYSTEM.await_help_engine(display, session)
 

@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop import Display, Program, wait_for
+from desktop import Display, Program, Timeout, wait_for
 
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
 
@@ -158,3 +158,11 @@ class Wine(Linux):
         display.focus(window)
         display.key("Return")
         wait_for("winhlp32 to close", lambda: not display.windows_of_class("^winhlp32\\.exe$"))
+        # It is a process of its own, which the program's end does not end: left
+        # behind, it holds the prefix busy for the next program.
+        try:
+            wait_for("winhlp32 to end", lambda: subprocess.run(
+                ["pgrep", "-f", "winhlp32"], stdout=subprocess.DEVNULL).returncode != 0,
+                seconds=10)
+        except Timeout:
+            subprocess.run(["pkill", "-f", "winhlp32"])
