@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/win_app.h"
+#include "platform/format_string.h"
+#include "platform/message_boxes.h"
 #include "platform/window_system.h"
 #include "res/resource_ids.h"
 
@@ -76,12 +77,10 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
         return;
     }
     if (pDX->m_bSaveAndValidate && value.GetLength() > nChars) {
-        std::string warning = ws::LoadStringResource(IDP_PARSE_STRING_SIZE);
-        if (const auto at = warning.find("%1"); at != std::string::npos) {
-            warning.replace(at, 2, std::to_string(nChars));
-        }
-        ws::ShowMessageBox(pDX->m_pDlgWnd != nullptr ? pDX->m_pDlgWnd->m_hWnd : nullptr, warning,
-                           AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
+        AfxShowMessageBox(
+            pDX->m_pDlgWnd != nullptr ? pDX->m_pDlgWnd->m_hWnd : nullptr,
+            FormatString(ws::LoadStringResource(IDP_PARSE_STRING_SIZE), {std::to_string(nChars)}),
+            MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
     } else if (pDX->m_hWndLastControl != nullptr && pDX->m_bEditLastControl) {
         ws::Send(pDX->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(nChars > 0 ? nChars : 0),

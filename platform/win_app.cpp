@@ -1,9 +1,12 @@
 #include "platform/win_app.h"
 
 #include "platform/dialog.h"
+#include "platform/format_string.h"
+#include "platform/message_boxes.h"
 #include "platform/module_names.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
+#include "res/resource_ids.h"
 
 namespace {
 
@@ -57,6 +60,9 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
 }
 
 void CWinApp::OnHelp() {
+    if (AfxIsMessageBoxOpen()) {
+        return;
+    }
     // The context is the help id (the template id) of the dialog that holds the focus.
     auto* dialog = dynamic_cast<CDialog*>(ws::AttachedObject(ws::FocusedDialog()));
     if (dialog == nullptr) {
@@ -71,7 +77,26 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     if (g_helpObserver != nullptr) {
         g_helpObserver(helpFile, nCmd, dwData);
     }
-    ws::AskHelpEngine(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr, helpFile, nCmd, dwData);
+    HWND main = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
+    const ws::HelpAnswer answer = ws::AskHelpEngine(main, helpFile, nCmd, dwData);
+    if (answer == ws::HelpAnswer::Shown) {
+        return;
+    }
+    // The program brings no help file, and today's systems no help engine
+    // for one: say which, rather than leave F1 without an answer.
+    const UINT problem =
+        answer == ws::HelpAnswer::FileMissing ? IDP_HELP_FILE_MISSING : IDP_HELP_ENGINE_MISSING;
+    AfxShowMessageBox(main,
+                      FormatString(ws::LoadStringResource(problem), {ws::FileNameToText(helpFile)}),
+                      MB_OK | MB_ICONEXCLAMATION);
+}
+
+void AfxHelpKeyPressed(HWND dialog) {
+    // Help is the application's: it goes to the main window, whose message map
+    // passes it on; OnHelp asks which dialog holds the focus.
+    CWnd* main = AfxGetMainWnd();
+    ws::Send(main != nullptr && main->m_hWnd != nullptr ? main->m_hWnd : dialog, WM_COMMAND,
+             ID_HELP, 0);
 }
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -96,11 +121,6 @@ LPCTSTR AfxGetAppName() {
 }
 
 void AfxEnableControlContainer() {}
-
-int AfxMessageBox(LPCTSTR lpszText, UINT nType) {
-    return ws::ShowMessageBox(ws::FocusedDialog(), lpszText != nullptr ? lpszText : "",
-                              AfxGetAppName(), nType);
-}
 
 void SetHelpRequestObserver(HelpRequestObserver observer) {
     g_helpObserver = observer;

@@ -55,8 +55,9 @@ LPCTSTR AfxGetAppName();
 // Hosting of ActiveX controls is accepted and has no further effect here.
 void AfxEnableControlContainer();
 
-// A message box owned by the active dialog, captioned with the application name.
-int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK);
+// F1 without Shift, Ctrl or Alt in a dialog: the help command of the main
+// window, or of that dialog while there is no main window.
+void AfxHelpKeyPressed(HWND dialog);
 
 // Observation point for tests: sees every request for the help engine, before
 // the engine answers. nullptr removes it.

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "platform/data_exchange.h"
+#include "platform/message_boxes.h"
 #include "platform/win_app.h"
 #include "platform/window_system.h"
 
@@ -46,8 +47,7 @@ void CWnd::GetWindowText(CString& rString) const {
 }
 
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    return ws::ShowMessageBox(m_hWnd, lpszText != nullptr ? lpszText : "",
-                              lpszCaption != nullptr ? lpszCaption : AfxGetAppName(), nType);
+    return AfxShowMessageBox(m_hWnd, lpszText != nullptr ? lpszText : "", nType, lpszCaption);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -42,7 +42,8 @@ RECT ClientArea(HWND window);
 HMENU SystemMenu(HWND window, bool revert);
 bool AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text);
 
-// A modal message box; caption is the title bar's text.
+// A modal message box; caption is the title bar's text. The framework's
+// AfxShowMessageBox decides its owner and is what everyone else calls.
 int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type);
 
 // Runs dialog as a modal dialog from its template, owned by owner (or by no
@@ -64,8 +65,11 @@ HDC BeginPainting(HWND window);
 void EndPainting(HWND window, HDC context);
 bool PaintIcon(HDC context, int x, int y, HICON icon);
 
-// The system's help engine, asked for one context of a help file.
-bool AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command, DWORD_PTR data);
+// The system's help engine, asked for one context of a help file; what the
+// user sees when it cannot answer is the framework's to say.
+enum class HelpAnswer { Shown, FileMissing, EngineMissing };
+HelpAnswer AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command,
+                         DWORD_PTR data);
 
 // The running executable's path, in the file system's encoding, and a file
 // name turned into byte text for showing.

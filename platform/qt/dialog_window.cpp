@@ -292,13 +292,7 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
             if (modifiers != Qt::NoModifier) {
                 return false;
             }
-            // Help is the application's: it goes to the main window, which passes
-            // it on; the application asks which dialog holds the focus.
-            if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != nullptr) {
-                main->SendMessage(WM_COMMAND, ID_HELP, 0);
-            } else {
-                Send(WM_COMMAND, ID_HELP, 0);
-            }
+            AfxHelpKeyPressed(this);
             return true;
         case Qt::Key_Escape:
             SendCommand(IDCANCEL);

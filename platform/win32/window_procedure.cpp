@@ -30,12 +30,9 @@ LRESULT CALLBACK RouteThroughObject(HWND window, UINT message, WPARAM wParam, LP
         return CallWindowProcW(original, window, message, wParam, lParam);
     }
     if (message == WM_HELP && object != nullptr && IsTopLevel(window)) {
-        // F1 in a dialog becomes the help command of the main window, so that
-        // it reaches the application's OnHelp through the message maps; a
-        // control's F1 arrives here through its dialog.
-        CWnd* main = AfxGetMainWnd();
-        HWND target = main != nullptr && main->m_hWnd != nullptr ? main->m_hWnd : window;
-        SendMessageW(target, WM_COMMAND, ID_HELP, 0);
+        // A control's F1 arrives here through its dialog, and a message box's
+        // through its owner.
+        AfxHelpKeyPressed(window);
         return TRUE;
     }
     if (object != nullptr) {

@@ -23,13 +23,6 @@ struct Painting {
 };
 std::vector<Painting> g_paintings;
 
-std::string WithArgument(std::string text, std::string_view argument) {
-    if (const auto at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, argument);
-    }
-    return text;
-}
-
 }  // namespace
 
 HWND ws::DialogItem(HWND dialog, int id) {
@@ -115,22 +108,16 @@ bool ws::PaintIcon(HDC context, int x, int y, HICON icon) {
     return context != nullptr && icon != nullptr && DrawIcon(context, x, y, icon) != FALSE;
 }
 
-bool ws::AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command, DWORD_PTR data) {
+ws::HelpAnswer ws::AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command,
+                                 DWORD_PTR data) {
     const std::wstring path = WideFromUtf8(helpFile);
-    // The program brings no help file; the engine would only start to say so
-    // in a window of its own.
-    UINT problem = IDP_HELP_FILE_MISSING;
-    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (WinHelpW(mainWindow, path.c_str(), command, data)) {
-            return true;
-        }
-        problem = IDP_HELP_ENGINE_MISSING;
+    // The engine would only start to say that the file is missing, in a
+    // window of its own.
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return HelpAnswer::FileMissing;
     }
-    // Above whichever dialog asked, so that the answer is not hidden behind it.
-    HWND owner = FocusedDialog() != nullptr ? FocusedDialog() : mainWindow;
-    ShowMessageBox(owner, WithArgument(LoadStringResource(problem), FileNameToText(helpFile)),
-                   AfxGetAppName(), MB_OK | MB_ICONEXCLAMATION);
-    return false;
+    return WinHelpW(mainWindow, path.c_str(), command, data) ? HelpAnswer::Shown
+                                                             : HelpAnswer::EngineMissing;
 }
 
 std::string ws::ExecutablePath() {

@@ -31,12 +31,18 @@ class HelpTest : public testing::Test {
     }
     ~HelpTest() override { SetHelpRequestObserver(nullptr); }
 
-    // F1 from the keyboard, and the answer that names the missing file.
-    static void PressF1() {
+    // F1 from the keyboard, and the answer that names the missing file, owned by
+    // the dialog that was active.
+    static void PressF1(HWND active) {
         std::string box;
-        EXPECT_TRUE(
-            OnNextModal([] { PressKey(VK_F1); }, [&](HWND window) { box = Describe(window); }));
+        HWND owner = nullptr;
+        EXPECT_TRUE(OnNextModal([] { PressKey(VK_F1); },
+                                [&](HWND window) {
+                                    box = Describe(window);
+                                    owner = GetWindow(window, GW_OWNER);
+                                }));
         EXPECT_EQ(box, AppName() + " | 找不到帮助文件“" + HelpFile() + "”。 | exclamation");
+        EXPECT_EQ(owner, active);
     }
 
     static std::string HelpFile() {
@@ -50,16 +56,36 @@ class HelpTest : public testing::Test {
 };
 
 TEST_F(HelpTest, F1InTheMainDialogAsksForContext0x20066) {
-    RunMainDialog(m_dialog, [&](HWND) { PressF1(); });
+    RunMainDialog(m_dialog, [&](HWND dialog) { PressF1(dialog); });
     EXPECT_EQ(g_requests, (std::vector<HelpRequest>{{HelpFile(), HELP_CONTEXT, 0x20066}}));
 }
 
 TEST_F(HelpTest, F1InTheAboutBoxAsksForContext0x20064) {
     RunMainDialog(m_dialog, [&](HWND dialog) {
         EXPECT_TRUE(OnNextModal([&] { SendMessageW(dialog, WM_SYSCOMMAND, IDM_ABOUTBOX, 0); },
-                                [&](HWND) { PressF1(); }));
+                                [&](HWND about) { PressF1(about); }));
     });
     EXPECT_EQ(g_requests, (std::vector<HelpRequest>{{HelpFile(), HELP_CONTEXT, 0x20064}}));
+}
+
+// The box is modal to the dialog below it, which is why nothing else may open
+// beside it: F1 in the box, or the help command reaching the main window some
+// other way, opens no second box, and the main dialog stays disabled until
+// the one box closes.
+TEST_F(HelpTest, NoHelpWhileAMessageBoxIsOpen) {
+    RunMainDialog(m_dialog, [&](HWND dialog) {
+        EXPECT_TRUE(OnNextModal([] { PressKey(VK_F1); },
+                                [&](HWND box) {
+                                    EXPECT_EQ(GetWindow(box, GW_OWNER), dialog);
+                                    EXPECT_FALSE(IsWindowEnabled(dialog));
+                                    EXPECT_FALSE(OnNextModal([] { PressKey(VK_F1); }, [](HWND) {}));
+                                    EXPECT_FALSE(OnNextModal(
+                                        [&] { SendMessageW(dialog, WM_COMMAND, ID_HELP, 0); },
+                                        [](HWND) {}));
+                                }));
+        EXPECT_TRUE(IsWindowEnabled(dialog));
+    });
+    EXPECT_EQ(g_requests.size(), 1u);
 }
 
 }  // namespace

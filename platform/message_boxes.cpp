@@ -1,0 +1,27 @@
+#include "platform/message_boxes.h"
+
+#include "platform/win_app.h"
+#include "platform/window_system.h"
+
+namespace {
+
+int g_openBoxes = 0;
+
+}  // namespace
+
+int AfxShowMessageBox(HWND owner, std::string_view text, UINT type, LPCTSTR caption) {
+    // The active dialog, not the one that asked: a box over a dialog that is
+    // itself disabled would leave the active one open to input beside it.
+    if (HWND active = ws::FocusedDialog(); active != nullptr) {
+        owner = active;
+    }
+    ++g_openBoxes;
+    const int result =
+        ws::ShowMessageBox(owner, text, caption != nullptr ? caption : AfxGetAppName(), type);
+    --g_openBoxes;
+    return result;
+}
+
+bool AfxIsMessageBoxOpen() {
+    return g_openBoxes > 0;
+}
