@@ -1,6 +1,6 @@
 #include "core/entity_command.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "codec/entity.h"
 #include "core/commands.h"
@@ -21,10 +21,14 @@ void EntityEncode(ConversionForm& form, WorkingCopies& copies) {
     AnsiToWide(copies.source, wide);
     form.m_strEncoded.clear();
     for (const char16_t* unit = wide; *unit != 0; ++unit) {
-        // The source copy is free by now; it is the scratch space for one reference.
-        std::snprintf(copies.source, WorkingCopies::kSourceSize, "&#%u;",
-                      static_cast<unsigned>(*unit));
-        form.m_strEncoded += copies.source;
+        // to_chars rather than snprintf: printf's formatting machinery would be most of
+        // what the Windows program links in beside its own code. Five digits at most.
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits,
+                                       static_cast<unsigned>(*unit)).ptr;
+        form.m_strEncoded += "&#";
+        form.m_strEncoded.append(digits, end);
+        form.m_strEncoded += ';';
     }
 }
 
