@@ -8,7 +8,9 @@
 # folder it is unpacked into without writing to it. The installer is run silently, the
 # program started from its Start-menu shortcut's target and closed, and the uninstaller run
 # silently; then nothing of ours may be left in the prefix: the folder under Program Files,
-# the shortcuts, the registry keys. The prefix's wineserver and Xvfb are ended afterwards,
+# the shortcuts, the registry keys, the uninstaller's folder under Temp. The program sits in
+# the install folder beside Uninstall.exe; the installer carries the program's version
+# record, names its window as the language file does and names the program at its foot. The prefix's wineserver and Xvfb are ended afterwards,
 # passed or not, so no other Wine program may be using the prefix meanwhile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -131,11 +133,107 @@ if [ -e "$folder/Uninstall.exe" ]; then
     wait_until 60 "an earlier installation to go" test ! -e "$folder"
 fi
 
+echo "== the version records of $exe and the installer"
+# Each as "key=value" lines: the fixed file and product versions, the translation, then the
+# strings. The installer's must be the program's but for the two that describe its file.
+version_record() {
+    python3 - "$1" <<'EOF_PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+pe = struct.unpack_from("<I", data, 0x3C)[0]
+sections = struct.unpack_from("<H", data, pe + 6)[0]
+optional = struct.unpack_from("<H", data, pe + 20)[0]
+table = pe + 24 + optional
+rva = {}
+for i in range(sections):
+    name, _, vaddr, _, raw = struct.unpack_from("<8sIIII", data, table + 40 * i)
+    rva[name.rstrip(b"\0")] = (vaddr, raw)
+base_rva, base = rva[b".rsrc"]
+def entries(at):
+    named, ids = struct.unpack_from("<HH", data, base + at + 12)
+    for i in range(named + ids):
+        key, target = struct.unpack_from("<II", data, base + at + 16 + 8 * i)
+        yield key, target
+def first(at):
+    return next(entries(at))[1] & 0x7FFFFFFF
+types = dict(entries(0))
+if 16 not in types:
+    sys.exit("no version record")
+entry = first(first(types[16] & 0x7FFFFFFF))
+where, size = struct.unpack_from("<II", data, base + entry)
+record = data[where - base_rva + base:where - base_rva + base + size]
+def block(at):
+    length, value_length, kind = struct.unpack_from("<HHH", record, at)
+    end = record.index(b"\0\0", at + 6)
+    end += (end - at) % 2
+    key = record[at + 6:end].decode("utf-16-le")
+    value = (end + 2 + 3) & ~3
+    size = value_length * 2 if kind == 1 else value_length
+    children = (value + size + 3) & ~3
+    return key, record[value:value + size], children, at + length
+def walk(at, stop):
+    while at < stop:
+        key, value, children, end = block(at)
+        yield key, value, children, end
+        at = (end + 3) & ~3
+key, fixed, children, end = block(0)
+numbers = struct.unpack_from("<13I", fixed)
+print("FixedFileVersion=%d.%d.%d.%d" % (numbers[2] >> 16, numbers[2] & 0xFFFF, numbers[3] >> 16, numbers[3] & 0xFFFF))
+print("FixedProductVersion=%d.%d.%d.%d" % (numbers[4] >> 16, numbers[4] & 0xFFFF, numbers[5] >> 16, numbers[5] & 0xFFFF))
+for key, value, inner, stop in walk(children, end):
+    if key == "VarFileInfo":
+        for _, translation, _, _ in walk(inner, stop):
+            print("Translation=%04X%04X" % struct.unpack_from("<HH", translation))
+    elif key == "StringFileInfo":
+        for _, _, strings, table_end in walk(inner, stop):
+            for name, text, _, _ in walk(strings, table_end):
+                print("%s=%s" % (name, text.decode("utf-16-le").rstrip("\0")))
+EOF_PY
+}
+program_record=$(version_record "$work/portable/$exe") || fail "$exe has no version record"
+setup_record=$(version_record "$setup") || fail "$setup has no version record"
+expected_record=$(sed -e "s|^FileDescription=.*|FileDescription=$product 安装程序|" \
+    -e "s|^OriginalFilename=.*|OriginalFilename=$(basename "$setup")|" <<<"$program_record")
+[ "$setup_record" = "$expected_record" ] || {
+    diff <(echo "$expected_record") <(echo "$setup_record") >&2
+    fail "the installer's version record is not the program's"
+}
+grep -qxF "FixedProductVersion=$version" <<<"$setup_record" ||
+    fail "the installer's version record is not of version $version"
+
+# NSIS writes the foot of the window into the installer compressed; the script CPack made
+# is where it can be read.
+grep -qxF "  BrandingText \"$product $version\"" "$build/_CPack_Packages/win64/NSIS/project.nsi" ||
+    fail "the installer's foot does not name $product $version"
+
+echo "== $setup, its window's title on the first two pages"
+start_program "$work" "$setup"
+installer_title() {
+    local found
+    found=$(DISPLAY=$display xdotool search --onlyvisible --name "^$product" 2>/dev/null | head -n1) &&
+        [ -n "$found" ] && echo "$found" >"$work/window" &&
+        [ "$(DISPLAY=$display xdotool getwindowname "$found")" = "$1" ]
+}
+wait_until 60 "the installer's welcome page titled \"$product 安装\"" installer_title "$product 安装"
+DISPLAY=$display xdotool windowfocus --sync "$(cat "$work/window")" key --clearmodifiers Return
+# The folder page: MUI's page caption would add a space to the title here.
+sleep 1
+wait_until 20 "the installer's folder page titled \"$product 安装\"" installer_title "$product 安装"
+# Escape asks whether to leave; the box's default answer is yes.
+DISPLAY=$display xdotool windowfocus --sync "$(cat "$work/window")" key --clearmodifiers Escape
+sleep 1
+DISPLAY=$display xdotool key --clearmodifiers Return
+installer_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+wait_until 20 "the installer to end on Escape" installer_ended
+program_pid=
+[ ! -e "$folder" ] || fail "the installer, cancelled, left $folder"
+
 echo "== $setup /S"
 timeout 120 ./tools/wine_env.sh "$wine_dir" run "$setup" /S || fail "the installer failed"
-[ -f "$folder/bin/$exe" ] || fail "$folder/bin/$exe is missing"
+installed=$(ls -A "$folder" | LC_ALL=C sort | tr '\n' ' ')
+[ "$installed" = "$exe Uninstall.exe " ] || fail "$folder holds $installed, not $exe and Uninstall.exe"
 [ ! -e "$program_files (x86)/$name" ] || fail "installed under the 32-bit Program Files"
-cmp "$folder/bin/$exe" "$work/portable/$exe" || fail "the installed $exe is not the zip's"
+cmp "$folder/$exe" "$work/portable/$exe" || fail "the installed $exe is not the zip's"
 [ -f "$shortcut" ] || fail "the Start-menu shortcut $shortcut is missing"
 
 # "Apps and Features" reads the 64-bit view; nothing of ours is in the 32-bit one.
@@ -149,8 +247,15 @@ expect_value() {
 expect_value DisplayName "$product"
 expect_value DisplayVersion "$version"
 expect_value Publisher "$publisher"
-expect_value DisplayIcon "C:\\Program Files\\$name\\bin\\$exe"
+expect_value DisplayIcon "C:\\Program Files\\$name\\$exe"
 expect_value UninstallString "\"C:\\Program Files\\$name\\Uninstall.exe\""
+expect_value InstallLocation "C:\\Program Files\\$name"
+# In KiB, of what the folder holds, as NSIS counts it: whole KiB of the bytes.
+bytes=$(($(stat -c %s "$folder/$exe") + $(stat -c %s "$folder/Uninstall.exe")))
+estimated=$(awk '$1 == "EstimatedSize" && $2 == "REG_DWORD" { print $3 }' <<<"$values")
+[ -n "$estimated" ] || fail "the Uninstall key has no EstimatedSize (REG_DWORD)"
+[ $((estimated)) -eq $((bytes / 1024)) ] ||
+    fail "the Uninstall key's EstimatedSize is $((estimated)) KiB, not $((bytes / 1024))"
 key_absent /reg:32 || fail "an Uninstall key in the 32-bit registry view"
 
 echo "== the program, from the shortcut's target"
@@ -181,7 +286,7 @@ print(strings.get("arguments", ""))
 EOF
 )
 target=${link[0]} target_folder=${link[1]} arguments=${link[2]}
-[ "$target" = "C:\\Program Files\\$name\\bin\\$exe" ] || fail "the shortcut points to $target"
+[ "$target" = "C:\\Program Files\\$name\\$exe" ] || fail "the shortcut points to $target"
 [ -z "$arguments" ] || fail "the shortcut passes arguments: $arguments"
 unix_folder=$(./tools/wine_env.sh "$wine_dir" run winepath -u "${target_folder:-C:\\}" 2>/dev/null | tr -d '\r')
 start_program "$unix_folder" "$target"
@@ -200,7 +305,8 @@ session_manager='HKLM\System\CurrentControlSet\Control\Session Manager'
 pending() { ! absent "$session_manager" /v PendingFileRenameOperations; }
 wait_until 60 "the uninstaller to end" pending
 timeout 60 ./tools/wine_env.sh "$wine_dir" run wineboot -r || fail "the prefix did not restart"
-# NSIS asks for its folder to go before the copy in it, so the emptied folder stays.
-find "$WINEPREFIX/drive_c/users" -path '*/Temp/~nsu*' -type f >"$work/left" 2>/dev/null || true
-[ ! -s "$work/left" ] || fail "the uninstaller left its copy behind: $(cat "$work/left")"
-echo "The zip holds the program and its read-me; the installer installs, starts from its shortcut and uninstalls cleanly."
+# NSIS asks for its folder to go before the copy in it; the uninstaller asks once more, so
+# that neither stays.
+find "$WINEPREFIX/drive_c/users" -path '*/Temp/~nsu*' >"$work/left" 2>/dev/null || true
+[ ! -s "$work/left" ] || fail "the uninstaller left its copy or its folder behind: $(cat "$work/left")"
+echo "The zip holds the program and its read-me; the installer installs the program beside its uninstaller, starts it from its shortcut and uninstalls cleanly."
