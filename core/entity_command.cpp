@@ -24,8 +24,8 @@ void EntityEncode(ConversionForm& form, WorkingCopies& copies) {
         // to_chars rather than snprintf: printf's formatting machinery would be most of
         // what the Windows program links in beside its own code. Five digits at most.
         char digits[8];
-        const auto end = std::to_chars(digits, digits + sizeof digits,
-                                       static_cast<unsigned>(*unit)).ptr;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(*unit)).ptr;
         form.m_strEncoded += "&#";
         form.m_strEncoded.append(digits, end);
         form.m_strEncoded += ';';
