@@ -11,8 +11,7 @@
 #include "platform/module_names.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/process.h"
-#include "res/resource_ids.h"
-#include "res/string_table.h"
+#include "platform/qt/qt_strings.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void WarnNoChineseFont() {
         return;
     }
     warned = true;
-    std::string line = FindString(IDP_NO_CHINESE_FONT);
+    std::string line = FindQtString(IDP_NO_CHINESE_FONT);
     if (const auto at = line.find("%1"); at != std::string::npos) {
         line.replace(at, 2, ApplicationNameFromPath(CurrentExecutablePath()));
     }

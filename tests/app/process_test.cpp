@@ -72,6 +72,7 @@ TEST(RenamedExecutableTest, MessageBoxCaptionIsTheNewFileName) {
 struct DisplayCase {
     const char* name;
     const char* environment;
+    const char* says;
 };
 
 void PrintTo(const DisplayCase& c, std::ostream* out) {
@@ -87,14 +88,17 @@ TEST_P(NoDisplayTest, SaysSoInOneLineAndEndsWithAFailureStatus) {
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by a signal";
     EXPECT_EQ(WEXITSTATUS(run.status), 1);
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
-    EXPECT_NE(run.output.find("DISPLAY"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
 }
+
+constexpr const char* kNoX = "没有可用的图形显示（DISPLAY 未设置）";
 
 INSTANTIATE_TEST_SUITE_P(
     Displays, NoDisplayTest,
-    testing::Values(DisplayCase{"Unset", "-u DISPLAY"},
+    testing::Values(DisplayCase{"Unset", "-u DISPLAY", kNoX},
                     // No X server listens there: display numbers this high are never used.
-                    DisplayCase{"Unreachable", "DISPLAY=:59999"}),
+                    DisplayCase{"Unreachable", "DISPLAY=:59999",
+                                "无法连接 X 服务器（DISPLAY=:59999）"}),
     [](const testing::TestParamInfo<DisplayCase>& param) { return param.param.name; });
 
 // A start that fails names what failed, in one line and with status 1. A run
@@ -129,8 +133,6 @@ TEST_P(FailedStartTest, SaysWhatFailed) {
     ExpectOneLineAndStatusOne(RunToFailure(GetParam().environment), GetParam().says);
 }
 
-constexpr const char* kNoX = "DISPLAY 未设置，或无法连接 X 服务器";
-
 INSTANTIATE_TEST_SUITE_P(
     Platforms, FailedStartTest,
     testing::Values(FailedStartCase{"NoSuchPlugin", "QT_QPA_PLATFORM=nosuchplugin",
@@ -143,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedStartCase{"XChosenWithoutDisplay", "QT_QPA_PLATFORM=xcb", kNoX},
                     // On a Wayland desktop whose compositor is gone, X is tried too.
                     FailedStartCase{"NeitherWaylandNorX",
-                                    "WAYLAND_DISPLAY=quorlin-nowhere DISPLAY=:59999", kNoX}),
+                                    "WAYLAND_DISPLAY=quorlin-nowhere DISPLAY=:59999",
+                                    "无法连接 X 服务器（DISPLAY=:59999）"}),
     [](const testing::TestParamInfo<FailedStartCase>& param) { return param.param.name; });
 
 // A display server that takes the connection and never answers.
@@ -217,17 +220,29 @@ class SilentServer {
     std::string m_environment;
 };
 
-TEST(SilentDisplayTest, XServerIsGivenUpWithTheNoDisplayLine) {
+// Connected and never answered is not "could not connect": the line says
+// which server took the connection.
+TEST(SilentDisplayTest, XServerIsNamedAsNotAnswering) {
     const SilentServer server = SilentServer::ForX();
     ASSERT_FALSE(server.Environment().empty());
-    ExpectOneLineAndStatusOne(RunToFailure(server.Environment()), kNoX);
+    ExpectOneLineAndStatusOne(RunToFailure(server.Environment()),
+                              "X 服务器（" + server.Environment() + "）接受了连接，但一直没有应答");
 }
 
-TEST(SilentDisplayTest, WaylandCompositorIsGivenUpWithItsName) {
+TEST(SilentDisplayTest, WaylandCompositorIsNamedAsNotAnswering) {
     const SilentServer server = SilentServer::ForWayland();
     ASSERT_FALSE(server.Environment().empty());
     ExpectOneLineAndStatusOne(RunToFailure(server.Environment()),
-                              "无法连接 Wayland 图形显示“" + server.Path() + "”");
+                              "Wayland 图形显示“" + server.Path() + "”接受了连接，但一直没有应答");
+}
+
+// On a Wayland desktop whose compositor is gone the wait is for X.
+TEST(SilentDisplayTest, XAfterTheMissingCompositorIsNamedAsNotAnswering) {
+    const SilentServer server = SilentServer::ForX();
+    ASSERT_FALSE(server.Environment().empty());
+    ExpectOneLineAndStatusOne(
+        RunToFailure("WAYLAND_DISPLAY=quorlin-nowhere " + server.Environment()),
+        "X 服务器（" + server.Environment() + "）接受了连接，但一直没有应答");
 }
 
 }  // namespace
