@@ -4,6 +4,7 @@ status 1 and one line, never with a signal."""
 
 import argparse
 import os
+import pwd
 import shutil
 import struct
 import subprocess
@@ -121,6 +122,31 @@ class LostDisplay(unittest.TestCase):
     def test_xkill_of_the_dialog(self):
         self.display.run("xkill", "-id", self.window)
         self.assert_ended_with_the_lost_line()
+
+
+class WithoutRuntimeFolder(unittest.TestCase):
+    """XDG_RUNTIME_DIR unset, as in a root shell or after su: the program says
+    nothing about it and makes no folder of its own in its place."""
+
+    def test_starts_silently_and_writes_no_runtime_folder(self):
+        display = Display()
+        self.addCleanup(display.close)
+        # Where Qt would default to; TMPDIR unset so that it is /tmp.
+        folder = "/tmp/runtime-" + pwd.getpwuid(os.geteuid()).pw_name
+        shutil.rmtree(folder, ignore_errors=True)
+        env = dict(display.env)
+        env.pop("XDG_RUNTIME_DIR", None)
+        env.pop("TMPDIR", None)
+        program = Program(display, EXECUTABLE, env=env)
+        self.addCleanup(program.close)
+        window = display.window(MAIN_TITLE, seconds=20)
+        settled_pixels(display, window)
+        display.focus(window)
+        wait_for("the dialog to take the focus", lambda: display.focused_window() == window)
+        display.key("Escape")
+        self.assertEqual(program.exit_status(), 0)
+        self.assertEqual(program.process.stderr.read().decode(errors="replace"), "")
+        self.assertFalse(os.path.lexists(folder), folder + " was made")
 
 
 if __name__ == "__main__":
