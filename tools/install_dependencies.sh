@@ -3,10 +3,12 @@
 # program needs and the machine does not have yet. Safe to run again.
 set -euo pipefail
 
+# Qt6Gui's CMake configuration looks for xkbcommon's headers at every
+# find_package(Qt6) and says so each time it misses them.
 build_packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxtst-dev python3
+    qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev libxtst-dev libxkbcommon-dev python3
 )
 # The dialogs' Song face: UMing's hyphens stay apart at 9 points, where
 # SungtiL's (fonts-arphic-gbsn00lp) run together into a dash. Qt's Wayland
