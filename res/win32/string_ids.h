@@ -1,6 +1,5 @@
 // The strings the Windows program carries in its own string table. Windows brings
-// the system menu's and the message box's texts itself, and the messages about X,
-// Wayland, Qt and fonts belong to the Linux start-up only; the rest stay.
+// the system menu's and the message box's texts itself; the rest stay.
 #pragma once
 
 #include "res/resource_ids.h"
