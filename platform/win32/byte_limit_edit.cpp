@@ -16,6 +16,8 @@ constexpr UINT kGbk = 936;
 // What 0 asks EM_LIMITTEXT for in a single-line control.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 constexpr wchar_t kFieldProperty[] = L"Quorlin.ByteLimitEdit";
+// The character a keyboard sends for Ctrl+V.
+constexpr wchar_t kCtrlV = 0x16;
 
 struct Field {
     WNDPROC original = nullptr;
@@ -31,6 +33,10 @@ bool IsHighSurrogate(wchar_t unit) {
 
 bool IsLowSurrogate(wchar_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+bool IsKeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
 
 bool IsReadOnly(HWND edit) {
@@ -182,6 +188,11 @@ LRESULT TypeUnit(HWND edit, Field& field, wchar_t unit, LPARAM keyData) {
     if (high != 0) {
         Cue(edit, false);  // half a character is none
     }
+    if (unit == kCtrlV) {
+        // Ctrl+V pastes through WM_PASTE, which is ours, whether or not the
+        // control would have sent it.
+        return SendMessageW(edit, WM_PASTE, 0, 0);
+    }
     if (unit < 0x20) {
         // Backspace and the control keys are the control's commands, not text.
         return CallWindowProcW(field.original, edit, WM_CHAR, unit, keyData);
@@ -267,6 +278,17 @@ LRESULT CALLBACK ByteLimitEditProc(HWND edit, UINT message, WPARAM wParam, LPARA
                     TypeCharacter(edit, *field, std::wstring_view(pair, 2), lParam);
                 } else {
                     TypeUnit(edit, *field, static_cast<wchar_t>(wParam), lParam);
+                }
+                return 0;
+            }
+            break;
+        case WM_KEYDOWN:
+            // Shift+Insert pastes too, and the control does it on the key itself,
+            // without WM_PASTE: send that, so that it passes the limit.
+            if (wParam == VK_INSERT && IsKeyDown(VK_SHIFT) && !IsKeyDown(VK_CONTROL) &&
+                !IsKeyDown(VK_MENU)) {
+                if (!IsReadOnly(edit)) {
+                    SendMessageW(edit, WM_PASTE, 0, 0);
                 }
                 return 0;
             }

@@ -142,10 +142,10 @@ class Display:
     def clear_clipboard(self):
         self.set_clipboard("")
 
-    def set_clipboard(self, text):
+    def set_clipboard(self, text, selection="clipboard"):
         # xclip stays behind to serve the selection until someone else takes
         # it, so it must not hold our pipes.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
+        subprocess.run(["xclip", "-i", "-selection", selection], env=self.env,
                        input=text.encode(), stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=10)
 

@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 # Run from the source tree, which must stay clean.
@@ -269,6 +270,23 @@ class EndToEnd(unittest.TestCase):
         display.key("ctrl+v")
         self.assertEqual(s.read_field(SOURCE), "line1")
 
+    def test_every_paste_route_keeps_the_limit_and_the_filter(self):
+        s = self.session
+        # Hangul and an emoji have no GBK bytes.
+        for route in SYSTEM.paste_routes:
+            for pasted, kept in (("x" * 40, "x" * 30), ("a\uD55C\U0001F600b", "ab")):
+                with self.subTest(route=route, pasted=pasted):
+                    s.set_field(SOURCE, "")
+                    if route == "middle-click":
+                        display.set_clipboard(pasted, selection="primary")
+                        x, y, width, height = display.window_geometry(s.window)
+                        # The middle of the source field, in the template's units.
+                        display.click(s.window, width * 240 // 442, height * 16 // 87, button=2)
+                    else:
+                        display.set_clipboard(pasted)
+                        display.key(route)
+                    self.assertEqual(s.read_field(SOURCE), kept)
+
     def test_undo_steps_back_over_a_paste_cut_at_the_limit(self):
         s = self.session
         # The text comes from a decode, not typed: a Windows edit field undoes a
@@ -328,6 +346,23 @@ class EndToEnd(unittest.TestCase):
         if text is not None:
             self.assertIn("找不到帮助文件", text)
             self.assertIn(os.path.basename(SYSTEM.help_file(EXECUTABLE)), text)
+        s.dismiss(s.name, "Return")
+        self.assertTrue(s.program.running())
+
+    def test_f1_in_the_help_box_opens_no_second_box(self):
+        s = self.session
+        display.key("F1")
+        s.message_box()
+        display.key("F1")
+        # A second box would be up well within this.
+        time.sleep(1.5)
+        self.assertEqual(len(display.windows("^%s$" % s.name)), 1)
+        s.dismiss(s.name, "Return")
+        time.sleep(1.5)
+        self.assertEqual(display.windows("^%s$" % s.name), [])
+        # The main dialog takes input again, and one command shows one box.
+        s.press(CONVERT)
+        s.message_box()
         s.dismiss(s.name, "Return")
         self.assertTrue(s.program.running())
 

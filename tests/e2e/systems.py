@@ -24,6 +24,9 @@ class Linux:
     about_keys = ("a",)
     close_keys = ("c",)
     redo_keys = ("ctrl+shift+z",)
+    # Every way a person pastes into a field here: keys, and a middle click that
+    # pastes X's primary selection.
+    paste_routes = ("ctrl+v", "shift+Insert", "middle-click")
     # Milliseconds between the characters an input method commits.
     input_method_pace_ms = 30
     # A message box puts its text on the clipboard on Ctrl+C.
@@ -82,6 +85,8 @@ class Wine(Linux):
     about_keys = ("Up", "Return")
     # A Windows edit field's undo undoes itself.
     redo_keys = ("ctrl+z",)
+    # A Windows edit field pastes on its keys alone.
+    paste_routes = ("ctrl+v", "shift+Insert")
     # Wine keeps one result of the input method at a time: a commit that comes while
     # the program still takes in the one before replaces it.
     input_method_pace_ms = 150

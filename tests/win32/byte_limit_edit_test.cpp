@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <imm.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -320,6 +322,82 @@ TEST_P(ByteLimitEditTest, PasteTakesTheFirstLineAndWhatFitsWithUndo) {
         SendMessageW(m_edit, WM_UNDO, 0, 0);
         EXPECT_EQ(Utf8(Text()), Utf8(c.before)) << "undo";
     }
+}
+
+// Every way the user pastes goes through the one limit and filter. The
+// control pastes on Shift+Insert without WM_PASTE; the edit menu's 粘贴 sends
+// WM_PASTE; Ctrl+V arrives as its character. The keyboard's modifiers are read
+// from the thread's key state, as the control reads them.
+TEST_P(ByteLimitEditTest, EveryPasteRouteKeepsTheLimitAndTheFilter) {
+    const auto withKeysDown = [](std::initializer_list<int> keys, const auto& action) {
+        BYTE before[256] = {};
+        GetKeyboardState(before);
+        BYTE state[256] = {};
+        for (const int key : keys) {
+            state[key] = 0x80;
+        }
+        SetKeyboardState(state);
+        action();
+        SetKeyboardState(before);
+    };
+    struct Route {
+        const char* name;
+        std::function<void(HWND)> paste;
+    };
+    const std::vector<Route> routes = {
+        {"WM_PASTE, as the edit menu sends it",
+         [](HWND edit) { SendMessageW(edit, WM_PASTE, 0, 0); }},
+        {"Ctrl+V",
+         [&](HWND edit) {
+             withKeysDown({VK_CONTROL}, [&] {
+                 SendMessageW(edit, WM_KEYDOWN, 'V', 1);
+                 SendMessageW(edit, WM_CHAR, 0x16, 1);
+                 SendMessageW(edit, WM_KEYUP, 'V', 0xC0000001);
+             });
+         }},
+        {"Shift+Insert",
+         [&](HWND edit) {
+             withKeysDown({VK_SHIFT}, [&] {
+                 SendMessageW(edit, WM_KEYDOWN, VK_INSERT, 0x01520001);
+                 SendMessageW(edit, WM_KEYUP, VK_INSERT, 0xC1520001);
+             });
+         }},
+    };
+    struct Paste {
+        std::wstring clipboard;
+        std::wstring after;
+    };
+    const std::vector<Paste> pastes = {
+        {Repeat(L"x", 40), Repeat(L"x", 30)},
+        {L"a한😀b", L"ab"},
+    };
+    for (const Route& route : routes) {
+        for (const Paste& paste : pastes) {
+            SCOPED_TRACE(std::string(route.name) + ": " + Utf8(paste.clipboard));
+            Limit(30);
+            SetText(L"");
+            ASSERT_TRUE(SetClipboard(paste.clipboard));
+            route.paste(m_edit);
+            EXPECT_EQ(Utf8(Text()), Utf8(paste.after));
+        }
+    }
+}
+
+// Insert with Ctrl is the control's copy, not a paste.
+TEST_P(ByteLimitEditTest, CtrlInsertStillCopies) {
+    Limit(30);
+    SetText(L"abc");
+    Select(0, 3);
+    BYTE before[256] = {};
+    GetKeyboardState(before);
+    BYTE state[256] = {};
+    state[VK_CONTROL] = 0x80;
+    SetKeyboardState(state);
+    SendMessageW(m_edit, WM_KEYDOWN, VK_INSERT, 0x01520001);
+    SetKeyboardState(before);
+    SetText(L"");
+    SendMessageW(m_edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(Utf8(Text()), "abc");
 }
 
 TEST_P(ByteLimitEditTest, InputMethodResultIsCutToWhatFits) {
