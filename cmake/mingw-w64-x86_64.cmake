@@ -16,7 +16,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One file per program: no libstdc++, libgcc or winpthread DLLs to carry along, on a
 # Windows machine or into the Wine prefix.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections")
+# Small code, each function and object in a section of its own, so that the linker drops
+# what nothing calls: most of a statically linked runtime. A build type's flags, when one
+# is given, come after these.
+set(CMAKE_C_FLAGS_INIT "-Os -ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-Os -ffunction-sections -fdata-sections")
 
 # The Wine prefix and its locales live in the build tree; the script makes them on
 # first use.

@@ -21,8 +21,8 @@ void EntityEncode(ConversionForm& form, WorkingCopies& copies) {
     AnsiToWide(copies.source, wide);
     form.m_strEncoded.clear();
     for (const char16_t* unit = wide; *unit != 0; ++unit) {
-        // to_chars rather than snprintf: printf's formatting machinery would be most of
-        // what the Windows program links in beside its own code. Five digits at most.
+        // to_chars rather than snprintf, whose formatting machinery would be some 20 KB
+        // of the statically linked Windows program. Five digits at most.
         char digits[8];
         const auto end =
             std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(*unit)).ptr;
