@@ -6,6 +6,7 @@
 
 #include "platform/dialog.h"
 #include "platform/win32/byte_limit_edit.h"
+#include "platform/win32/dialog_face.h"
 #include "platform/win32/window_text.h"
 #include "platform/window_system.h"
 
@@ -23,10 +24,19 @@ HMODULE Program() {
     return GetModuleHandleW(nullptr);
 }
 
-const unsigned char* DialogResource(int templateId) {
+struct Resource {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+
+Resource DialogResource(int templateId) {
     HRSRC found = FindResourceW(Program(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
     HGLOBAL loaded = found != nullptr ? LoadResource(Program(), found) : nullptr;
-    return loaded != nullptr ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    if (loaded == nullptr) {
+        return {};
+    }
+    return {static_cast<const unsigned char*>(LockResource(loaded)),
+            SizeofResource(Program(), found)};
 }
 
 // A template placed at (0, 0) leaves the place to the program.
@@ -102,13 +112,16 @@ INT_PTR CALLBACK StartDialog(HWND window, UINT message, WPARAM, LPARAM lParam) {
 }  // namespace
 
 INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
-    const unsigned char* resource = DialogResource(templateId);
-    if (resource == nullptr) {
+    const Resource resource = DialogResource(templateId);
+    if (resource.data == nullptr) {
         return -1;
     }
-    ModalStart start{&dialog, PlacedAtOrigin(resource)};
-    const INT_PTR result = DialogBoxParamW(Program(), MAKEINTRESOURCEW(templateId), owner,
-                                           StartDialog, reinterpret_cast<LPARAM>(&start));
+    ModalStart start{&dialog, PlacedAtOrigin(resource.data)};
+    const std::vector<unsigned char> withFace = WithInstalledFace(resource.data, resource.size);
+    const auto* dialogTemplate =
+        reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());
+    const INT_PTR result = DialogBoxIndirectParamW(Program(), dialogTemplate, owner, StartDialog,
+                                                   reinterpret_cast<LPARAM>(&start));
     g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
                                         [](HWND window) { return !IsWindow(window); }),
                          g_modalDialogs.end());
