@@ -27,13 +27,15 @@ package_packages=(
     dpkg-dev file desktop-file-utils appstream lintian
 )
 # The Windows build: the cross compiler (posix threads, windres in binutils), GoogleTest's
-# source to build with it, and Wine with glibc's locale sources for the tests. CPack's
+# source to build with it, and Wine with glibc's locale sources for the tests; Wine's own
+# fonts, whose Marlett draws the title bar's buttons and the menus' marks, and the Song
+# face the prefix gives the dialogs. CPack's
 # NSIS generator runs makensis; CPack makes the zip itself. The packages' check reads the
 # zip, parses the shortcut and drives the dialog on an Xvfb; the end-to-end cases also
 # read the program's fields back through the clipboard.
 windows_packages=(
     cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    googletest wine wine64 locales
+    googletest wine wine64 fonts-wine fonts-arphic-uming locales
     nsis unzip python3 xvfb xdotool xclip x11-utils
 )
 

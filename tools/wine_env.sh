@@ -48,15 +48,32 @@ make_locales() {
     done
 }
 
+# Named anew whenever the prefix's set-up changes, so that an older prefix is made again.
+ready_mark=.quorlin-ready-3
+# The Song face of fonts-arphic-uming, by the name Wine knows it under.
+song_face="AR PL UMing CN"
+
 make_prefix() {
-    [ -e "$WINEPREFIX/.quorlin-ready" ] && return 0
+    [ -e "$WINEPREFIX/$ready_mark" ] && return 0
     rm -rf "$WINEPREFIX"
     LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 timeout 300 wineboot -i >/dev/null 2>&1
     # With no window manager a managed window makes every program wait at exit.
     timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    # Marlett draws the title bar's buttons and the menus' marks: without it they are the
+    # letters that stand for them. Wine as Debian builds it does not find its own fonts in
+    # its data folder, so the prefix gets it where Windows keeps its fonts.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    # A Chinese Windows has SimSun, the dialogs' "宋体", whatever the user's locale: here
+    # it is the Song face Debian brings, registered for every locale rather than found
+    # only through the Chinese locale's fallback.
+    local face
+    for face in 宋体 SimSun; do
+        LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 timeout 60 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+            /v "$face" /d "$song_face" /f >/dev/null 2>&1
+    done
     # The registry reaches the disk only when the server goes.
     timeout 120 wineserver -w
-    touch "$WINEPREFIX/.quorlin-ready"
+    touch "$WINEPREFIX/$ready_mark"
 }
 
 # The X display the windows of the programs go to: a private Xvfb, so that tests
