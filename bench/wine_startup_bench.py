@@ -5,6 +5,9 @@ starting Wine's services. Each run goes through startup_probe, which times exec
 until the window is shown and has acted on a key (Escape).
 
   python3 bench/wine_startup_bench.py --build out/release --windows out/windows [--pairs 20]
+
+With --compare A.exe B.exe the pair is two builds of Quorlin.exe instead, both under
+Wine in the prefix of --windows: for weighing a change to the Windows program.
 """
 
 import argparse
@@ -28,6 +31,7 @@ def main():
     parser.add_argument("--build", default="out/release")
     parser.add_argument("--windows", default="out/windows")
     parser.add_argument("--pairs", type=int, default=20)
+    parser.add_argument("--compare", nargs=2, metavar=("A.exe", "B.exe"))
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     wine_dir = os.path.join(os.path.abspath(args.windows), "wine")
@@ -37,6 +41,12 @@ def main():
         "wine": [wine_env, wine_dir, "run",
                  os.path.join(os.path.abspath(args.windows), "app", "Quorlin.exe")],
     }
+    if args.compare:
+        programs = {os.path.basename(path) or path: [wine_env, wine_dir, "run",
+                                                      os.path.abspath(path)]
+                    for path in args.compare}
+        if len(programs) != 2:
+            sys.exit("--compare: give the two programs names of their own")
     env = dict(os.environ, QUORLIN_WINE_LANG="zh_CN.UTF-8", QUORLIN_WINE_LINGER="600")
     subprocess.run([wine_env, wine_dir, "start"], env=env, check=True, timeout=300)
     try:
@@ -54,12 +64,14 @@ def main():
     finally:
         subprocess.run([wine_env, wine_dir, "stop"], env=env, timeout=120)
 
-    print("%-6s %12s %16s" % ("", "shown (ms)", "took input (ms)"))
+    first, second = programs
+    width = max(len(name) for name in programs)
+    print("%-*s %12s %16s" % (width, "", "shown (ms)", "took input (ms)"))
     for name in programs:
-        print("%-6s %12.1f %16.1f" % (name, statistics.median(r[0] for r in results[name]),
+        print("%-*s %12.1f %16.1f" % (width, name, statistics.median(r[0] for r in results[name]),
                                       statistics.median(r[1] for r in results[name])))
-    ratio = statistics.median(w[0] / l[0] for w, l in zip(results["wine"], results["linux"]))
-    print("wine / linux, shown, median of the pairs: %.2f" % ratio)
+    ratio = statistics.median(a[0] / b[0] for a, b in zip(results[second], results[first]))
+    print("%s / %s, shown, median of the pairs: %.2f" % (second, first, ratio))
     return 0
 
 

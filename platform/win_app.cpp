@@ -12,6 +12,9 @@ namespace {
 
 CWinApp* g_application = nullptr;
 HelpRequestObserver g_helpObserver = nullptr;
+// At namespace scope rather than in the function: the program has one thread, and a
+// function's static would bring the runtime's thread-safe guard into the executable.
+std::string g_nameBeforeStartUp;
 
 }  // namespace
 
@@ -115,9 +118,8 @@ LPCTSTR AfxGetAppName() {
         return g_application->m_pszAppName;
     }
     // Before the start-up code has named the application.
-    static std::string name;
-    name = ws::FileNameToText(ApplicationNameFromPath(ws::ExecutablePath()));
-    return name.c_str();
+    g_nameBeforeStartUp = ws::FileNameToText(ApplicationNameFromPath(ws::ExecutablePath()));
+    return g_nameBeforeStartUp.c_str();
 }
 
 void AfxEnableControlContainer() {}

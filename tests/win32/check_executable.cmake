@@ -1,6 +1,8 @@
 # Quorlin.exe is one 64-bit GUI program that needs no DLL beyond Windows' own:
-# nothing to carry along onto a Windows machine or into a Wine prefix.
-#   cmake -DOBJDUMP=... -DEXECUTABLE=... -P check_executable.cmake
+# nothing to carry along onto a Windows machine or into a Wine prefix. Stripped,
+# as the packages have it, it stays small: the GBK table (128 KiB) and what the
+# dialogs need of the runtime, not the runtime's iostream or locale machinery.
+#   cmake -DOBJDUMP=... -DSTRIP=... -DEXECUTABLE=... -DSTRIPPED=... -P check_executable.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${EXECUTABLE} OUTPUT_VARIABLE headers
                 RESULT_VARIABLE status TIMEOUT 60)
@@ -34,7 +36,23 @@ foreach(import IN LISTS imports)
     endif()
 endforeach()
 
+# 303,104 bytes when this was written; the ceiling leaves room for small changes
+# and none for the runtime's iostreams, locales or formatted printing (each tens
+# of kilobytes).
+set(largest_stripped_size 320000)
+execute_process(COMMAND ${STRIP} -o ${STRIPPED} ${EXECUTABLE} RESULT_VARIABLE status TIMEOUT 60)
+if(NOT status EQUAL 0)
+    string(APPEND failures "${STRIP} could not strip it\n")
+else()
+    file(SIZE ${STRIPPED} stripped_size)
+    if(stripped_size GREATER largest_stripped_size)
+        string(APPEND failures
+               "${stripped_size} bytes stripped, more than ${largest_stripped_size}\n")
+    endif()
+endif()
+
 if(failures)
     message(FATAL_ERROR "${EXECUTABLE}:\n${failures}")
 endif()
-message(STATUS "${EXECUTABLE}: 64-bit GUI program; imports ${imports}")
+message(STATUS "${EXECUTABLE}: 64-bit GUI program, ${stripped_size} bytes stripped; "
+               "imports ${imports}")

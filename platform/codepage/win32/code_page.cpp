@@ -22,14 +22,18 @@ std::u16string Decode(std::string_view bytes) {
     return std::u16string(wide.begin(), wide.begin() + units);
 }
 
-// Windows marks a sequence it cannot decode only by its default character.
+// Windows marks a sequence it cannot decode only by its default character. Asked for
+// once; not in a function's static, whose thread-safe guard would bring the runtime's
+// threads into a program that has one.
+char16_t g_defaultCharacter = 0;
+
 char16_t DefaultCharacter() {
-    static const char16_t unit = [] {
+    if (g_defaultCharacter == 0) {
         CPINFOEXW info{};
-        return ::GetCPInfoExW(kGbk, 0, &info) ? static_cast<char16_t>(info.UnicodeDefaultChar)
-                                              : u'?';
-    }();
-    return unit;
+        g_defaultCharacter =
+            ::GetCPInfoExW(kGbk, 0, &info) ? static_cast<char16_t>(info.UnicodeDefaultChar) : u'?';
+    }
+    return g_defaultCharacter;
 }
 
 // As Windows goes through the bytes: a lead byte takes any byte after it but NUL along.
