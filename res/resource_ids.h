@@ -28,6 +28,3 @@ inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 inline constexpr unsigned IDP_PARSE_STRING_SIZE = 0xF113;    // the length warning, %1 the limit
 inline constexpr unsigned IDP_HELP_FILE_MISSING = 0xF120;    // %1 the help file
 inline constexpr unsigned IDP_HELP_ENGINE_MISSING = 0xF121;  // %1 the help file
-inline constexpr unsigned IDS_SYSTEM_MOVE = 0xF130;
-inline constexpr unsigned IDS_SYSTEM_CLOSE = 0xF131;
-inline constexpr unsigned IDS_BUTTON_OK = 0xF132;

@@ -1,15 +1,11 @@
-// The string table. 101 is the program's; the rest are what the window system
-// and the class library would bring in their own Simplified Chinese resources.
+// The string table. 101 is the program's; the rest are what the class library
+// would bring in its own Simplified Chinese resources. Both programs carry all of
+// them; what one backend alone needs lives with that backend.
 #include "res/string_table.h"
 
 #include "res/resource_ids.h"
 
 namespace {
-
-struct StringResource {
-    unsigned id;
-    const char* text;
-};
 
 // The length warning keeps its curly quotation marks: they are part of the text.
 constexpr StringResource kStrings[] = {
@@ -17,12 +13,13 @@ constexpr StringResource kStrings[] = {
     {IDP_PARSE_STRING_SIZE, "“请填入不多于%1个的字符。”"},
     {IDP_HELP_FILE_MISSING, "找不到帮助文件“%1”。"},
     {IDP_HELP_ENGINE_MISSING, "无法打开帮助文件“%1”：本系统没有 WinHelp 帮助程序。"},
-    {IDS_SYSTEM_MOVE, "移动(&M)"},
-    {IDS_SYSTEM_CLOSE, "关闭(&C)\tAlt+F4"},
-    {IDS_BUTTON_OK, "确定"},
 };
 
 }  // namespace
+
+std::span<const StringResource> AllStrings() {
+    return kStrings;
+}
 
 const char* FindString(unsigned id) {
     for (const StringResource& entry : kStrings) {

@@ -16,10 +16,10 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/paint_context.h"
+#include "platform/qt/qt_strings.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
 #include "res/resource_ids.h"
-#include "res/string_table.h"
 
 namespace {
 
@@ -248,8 +248,8 @@ void DialogWindow::ResetSystemMenu() {
     // What a modal frame's system menu offers: it cannot be resized, minimised
     // or maximised.
     m_systemMenuItems.items = {
-        {MF_STRING, SC_MOVE, FromResource(FindString(IDS_SYSTEM_MOVE))},
-        {MF_STRING, SC_CLOSE, FromResource(FindString(IDS_SYSTEM_CLOSE))},
+        {MF_STRING, SC_MOVE, FromResource(FindQtString(IDS_SYSTEM_MOVE))},
+        {MF_STRING, SC_CLOSE, FromResource(FindQtString(IDS_SYSTEM_CLOSE))},
     };
 }
 

@@ -10,9 +10,9 @@
 
 #include "platform/module_names.h"
 #include "platform/qt/native_window.h"
+#include "platform/qt/qt_strings.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
-#include "res/string_table.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     }
     // MB_OK is the only kind the program asks for: one "确定" button.
     QPushButton* ok =
-        box.addButton(FromResource(FindString(IDS_BUTTON_OK)), QMessageBox::AcceptRole);
+        box.addButton(FromResource(FindQtString(IDS_BUTTON_OK)), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     WidenForCaption(box, caption);

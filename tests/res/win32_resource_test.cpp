@@ -27,7 +27,6 @@
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 #include "res/version_record.h"
-#include "res/win32/string_ids.h"
 #include "tests/res/icon_pixels.h"
 
 namespace {
@@ -300,7 +299,11 @@ BOOL CALLBACK OnStringBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR blocks) {
 }
 
 TEST(Win32Resources, StringTableHoldsTheProgramsStringsAndNoOthers) {
-    for (const unsigned id : kWin32StringIds) {
+    std::vector<unsigned> ids;
+    for (const StringResource& string : AllStrings()) {
+        ids.push_back(string.id);
+    }
+    for (const unsigned id : ids) {
         SCOPED_TRACE("string " + std::to_string(id));
         const std::vector<std::u16string> block = StringBlock(Resource(RT_STRING, id / 16 + 1));
         ASSERT_EQ(block.size(), 16u);
@@ -322,8 +325,7 @@ TEST(Win32Resources, StringTableHoldsTheProgramsStringsAndNoOthers) {
         EXPECT_EQ(block.size(), 16u) << "block " << block_id;
         for (unsigned i = 0; i < block.size(); ++i) {
             const unsigned id = (block_id - 1) * 16 + i;
-            const bool wanted = std::find(std::begin(kWin32StringIds), std::end(kWin32StringIds),
-                                          id) != std::end(kWin32StringIds);
+            const bool wanted = std::find(ids.begin(), ids.end(), id) != ids.end();
             EXPECT_EQ(!block[i].empty(), wanted) << "string " << id;
         }
     }
@@ -556,8 +558,8 @@ TEST(Win32Resources, EveryResourceIsInLanguage2052) {
     std::vector<std::string> wanted = {
         key(RT_DIALOG, IDD_CONVERTER_DIALOG), key(RT_DIALOG, IDD_ABOUTBOX),
         key(RT_GROUP_ICON, IDR_MAINFRAME), key(RT_MANIFEST, 1), key(RT_VERSION, 1)};
-    for (const unsigned id : kWin32StringIds) {
-        wanted.push_back(key(RT_STRING, id / 16 + 1));
+    for (const StringResource& string : AllStrings()) {
+        wanted.push_back(key(RT_STRING, string.id / 16 + 1));
     }
     for (const std::string& resource : wanted) {
         EXPECT_NE(std::find(found.resources.begin(), found.resources.end(), resource + language),

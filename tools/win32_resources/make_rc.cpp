@@ -16,7 +16,6 @@
 #include "res/string_table.h"
 #include "res/template_styles.h"
 #include "res/version_record.h"
-#include "res/win32/string_ids.h"
 
 namespace {
 
@@ -196,12 +195,9 @@ bool WriteDialog(std::string& out, int id) {
 
 bool WriteStrings(std::string& out) {
     out += "STRINGTABLE\nBEGIN\n";
-    for (unsigned id : kWin32StringIds) {
-        const char* text = FindString(id);
-        if (text == nullptr) {
-            std::fprintf(stderr, "make_rc: no string %u\n", id);
-            return false;
-        }
+    for (const StringResource& string : AllStrings()) {
+        const unsigned id = string.id;
+        const char* text = string.text;
         // The window system's range reads as resource_ids.h writes it.
         out += "    " + (id >= 0xF000 ? Hex(id) : Number(id)) + ", " + Quoted(text) + "\n";
     }
