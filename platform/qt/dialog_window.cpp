@@ -19,6 +19,7 @@
 #include "platform/qt/qt_strings.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
+#include "platform/window_placement.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -174,6 +175,27 @@ QMargins DialogWindow::FrameMargins() const {
     return {};
 }
 
+namespace {
+
+RECT AsRect(const QRect& rect) {
+    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+}  // namespace
+
+QPoint CentredPosition(QSize frame, const QWidget* owner) {
+    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
+                                ? owner->screen()
+                                : QGuiApplication::primaryScreen();
+    const RECT area =
+        AsRect(screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), frame));
+    const bool ownerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
+    const RECT ownerFrame = AsRect(ownerShown ? owner->frameGeometry() : QRect());
+    const FramePosition at = CentredFramePosition(frame.width(), frame.height(), area,
+                                                  ownerShown ? &ownerFrame : nullptr);
+    return {static_cast<int>(at.x), static_cast<int>(at.y)};
+}
+
 void DialogWindow::Place() {
     // A template at (0, 0) is centred, frame and all: over the owner's frame,
     // or in the screen's work area. move() places the frame.
@@ -184,10 +206,7 @@ void DialogWindow::Place() {
     const QSize outer = size().grownBy(frame);
     QPoint position;
     if (m_template.x == 0 && m_template.y == 0) {
-        const QRect area = owner != nullptr    ? owner->frameGeometry()
-                           : screen != nullptr ? screen->availableGeometry()
-                                               : QRect(QPoint(0, 0), outer);
-        position = area.center() - QPoint((outer.width() - 1) / 2, (outer.height() - 1) / 2);
+        position = CentredPosition(outer, owner);
     } else {
         const QRect area = owner != nullptr    ? owner->geometry()
                            : screen != nullptr ? screen->availableGeometry()

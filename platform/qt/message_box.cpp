@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/module_names.h"
+#include "platform/qt/dialog_window.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/win_app.h"
@@ -22,6 +24,16 @@ class MessageBox final : public QMessageBox {
     using QMessageBox::QMessageBox;
 
   protected:
+    // Placed by the framework's rule, once the box has taken its final size;
+    // before it is framed, its frame is taken to be the owner's.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget();
+        const QWindow* ownerHandle = owner != nullptr ? owner->windowHandle() : nullptr;
+        const QMargins frame = ownerHandle != nullptr ? ownerHandle->frameMargins() : QMargins();
+        move(CentredPosition(size().grownBy(frame), owner));
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
             QGuiApplication::clipboard()->setText(text());

@@ -8,6 +8,7 @@
 #include "platform/win32/byte_limit_edit.h"
 #include "platform/win32/dialog_face.h"
 #include "platform/win32/window_text.h"
+#include "platform/window_placement.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -63,23 +64,16 @@ RECT WorkArea(HWND window) {
     return area;
 }
 
-// Whole frames, title bar included: over the owner when there is one to see,
-// otherwise in the work area; never out of the work area.
 void Centre(HWND dialog, HWND owner) {
     RECT frame{};
     GetWindowRect(dialog, &frame);
-    const RECT area = WorkArea(owner != nullptr ? owner : dialog);
-    RECT over = area;
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner)) {
-        GetWindowRect(owner, &over);
-    }
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    LONG x = over.left + (over.right - over.left - width) / 2;
-    LONG y = over.top + (over.bottom - over.top - height) / 2;
-    x = std::max(area.left, std::min(x, area.right - width));
-    y = std::max(area.top, std::min(y, area.bottom - height));
-    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT ownerFrame{};
+    const bool ownerShown = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner) &&
+                            GetWindowRect(owner, &ownerFrame);
+    const FramePosition at = CentredFramePosition(
+        frame.right - frame.left, frame.bottom - frame.top,
+        WorkArea(owner != nullptr ? owner : dialog), ownerShown ? &ownerFrame : nullptr);
+    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CALLBACK SubclassEdit(HWND child, LPARAM) {

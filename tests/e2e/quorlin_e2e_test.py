@@ -310,6 +310,17 @@ class EndToEnd(unittest.TestCase):
         self.assertLessEqual(abs(x + (width - 1) / 2 - (screen_width - 1) / 2), 1)
         self.assertLessEqual(abs(y + (height - 1) / 2 - (screen_height - 1) / 2), 1)
 
+    def test_a_message_box_is_centred_over_the_dialog(self):
+        s = self.session
+        s.press(CONVERT)
+        box = s.message_box()
+        dialog = display.window_geometry(s.window)
+        placed = display.window_geometry(box)
+        for axis in (0, 1):
+            self.assertLessEqual(abs((placed[axis] + placed[axis + 2] / 2) -
+                                     (dialog[axis] + dialog[axis + 2] / 2)), 1, (placed, dialog))
+        s.dismiss(s.name, "Return")
+
     def test_refused_input_rings_the_bell(self):
         if SYSTEM.bell_watch is None:
             self.skipTest("no X bell to hear on " + SYSTEM.name)

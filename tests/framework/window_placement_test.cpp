@@ -1,0 +1,50 @@
+// Where a dialog at (0, 0) and a message box go, on every backend.
+#include "platform/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+TEST(WindowPlacementTest, CentresOverTheOwnerOrInTheWorkAreaAndStaysInIt) {
+    const RECT screen{0, 0, 1280, 1024};
+    const RECT panelAtTop{0, 30, 1280, 1024};
+    struct Case {
+        const char* name;
+        long width, height;
+        RECT workArea;
+        std::optional<RECT> owner;
+        FramePosition expected;
+    };
+    const Case cases[] = {
+        {"no owner: the work area's centre", 669, 166, screen, std::nullopt, {305, 429}},
+        {"the odd pixel right and below", 100, 51, RECT{0, 0, 201, 100}, std::nullopt, {50, 24}},
+        {"a work area below a panel", 200, 100, panelAtTop, std::nullopt, {540, 477}},
+        {"over the owner's frame", 359, 114, screen, RECT{305, 429, 974, 595}, {460, 455}},
+        {"over an owner moved aside", 200, 100, screen, RECT{100, 100, 400, 300}, {150, 150}},
+        {"an owner at the left edge: kept in",
+         400,
+         100,
+         screen,
+         RECT{-50, 200, 150, 300},
+         {0, 200}},
+        {"an owner at the bottom right: kept in",
+         300,
+         200,
+         screen,
+         RECT{1100, 900, 1400, 1100},
+         {980, 824}},
+        {"above the panel: kept below it", 200, 100, panelAtTop, RECT{0, 0, 200, 40}, {0, 30}},
+        {"larger than the work area: its top left in it", 1500, 1200, screen, std::nullopt, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FramePosition placed =
+            CentredFramePosition(c.width, c.height, c.workArea, c.owner ? &*c.owner : nullptr);
+        EXPECT_EQ(placed.x, c.expected.x);
+        EXPECT_EQ(placed.y, c.expected.y);
+    }
+}
+
+}  // namespace
