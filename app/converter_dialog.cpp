@@ -1,7 +1,7 @@
 #include "app/converter_dialog.h"
 
 #include "app/about_dialog.h"
-#include "app/converter_form.h"
+#include "app/dialog_form_operations.h"
 #include "core/commands.h"
 
 CConverterDlg::CConverterDlg(CWnd* pParent)
@@ -88,16 +88,16 @@ HCURSOR CConverterDlg::OnQueryDragIcon() {
 }
 
 void CConverterDlg::OnConvert() {
-    ConverterForm form(*this);
+    DialogFormOperations form(*this);
     ::OnConvert(form);
 }
 
 void CConverterDlg::OnDirectionClicked() {
-    ConverterForm form(*this);
+    DialogFormOperations form(*this);
     ::OnDirectionClicked(form);
 }
 
 void CConverterDlg::OnEntityConvert() {
-    ConverterForm form(*this);
+    DialogFormOperations form(*this);
     ::OnEntityConvert(form);
 }

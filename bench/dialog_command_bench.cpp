@@ -61,9 +61,7 @@ BENCHMARK(BM_EntityDecode)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
-    if (!AfxWinInit(argc, argv)) {
-        return 1;
-    }
+    AfxWinInit(argc, argv);
     {
         CConverterDlg converter;
         dialog = &converter;

@@ -13,11 +13,6 @@ CString& CString::operator=(LPCTSTR text) {
     return *this;
 }
 
-CString& CString::operator+=(const CString& text) {
-    m_text += text.m_text;
-    return *this;
-}
-
 BOOL CString::LoadString(UINT nID) {
     m_text = ws::LoadStringResource(nID);
     return m_text.empty() ? FALSE : TRUE;

@@ -21,7 +21,6 @@ class CString {
     std::string_view View() const { return m_text; }
 
     CString& operator=(LPCTSTR text);
-    CString& operator+=(const CString& text);
 
     // The string-table entry as byte text; false, leaving the string empty, when
     // there is none or it is empty.

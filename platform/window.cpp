@@ -41,11 +41,6 @@ void CWnd::SetWindowText(LPCTSTR lpszString) {
     }
 }
 
-void CWnd::GetWindowText(CString& rString) const {
-    const std::string text = m_hWnd != nullptr ? ws::Text(m_hWnd) : std::string();
-    rString = CString(text.data(), static_cast<int>(text.size()));
-}
-
 int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
     return AfxShowMessageBox(m_hWnd, lpszText != nullptr ? lpszText : "", nType, lpszCaption);
 }
@@ -55,7 +50,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    HMENU menu = m_hWnd != nullptr ? ws::SystemMenu(m_hWnd, bRevert != FALSE) : nullptr;
+    HMENU menu = m_hWnd != nullptr && bRevert == FALSE ? ws::SystemMenu(m_hWnd) : nullptr;
     if (menu == nullptr) {
         return nullptr;
     }
@@ -133,6 +128,3 @@ int CButton::GetCheck() const {
                              : BST_UNCHECKED;
 }
 
-void CButton::SetCheck(int nCheck) {
-    SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck));
-}

@@ -35,15 +35,15 @@ class CWnd : public CCmdTarget {
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     void SetWindowText(LPCTSTR lpszString);
-    void GetWindowText(CString& rString) const;
 
     // Modal to this window; no caption means the application's name.
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
-    // The window's own system menu, or nullptr when it has none. With TRUE the
-    // menu goes back to its standard items and the result is nullptr.
+    // The window's own system menu, or nullptr when it has none. The program only
+    // adds to the menu; TRUE, which would put it back as it was, has no use here
+    // and gives nullptr.
     CMenu* GetSystemMenu(BOOL bRevert) const;
     BOOL IsIconic() const;
     void GetClientRect(LPRECT lpRect) const;
@@ -79,5 +79,4 @@ class CWnd : public CCmdTarget {
 class CButton : public CWnd {
   public:
     int GetCheck() const;
-    void SetCheck(int nCheck);
 };

@@ -37,9 +37,8 @@ HWND DialogItem(HWND dialog, int id);
 void Focus(HWND window);
 bool IsMinimised(HWND window);
 RECT ClientArea(HWND window);
-// The window's system menu, or nullptr; with revert the menu goes back to its
-// standard items and the result is nullptr.
-HMENU SystemMenu(HWND window, bool revert);
+// The window's system menu, or nullptr.
+HMENU SystemMenu(HWND window);
 bool AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text);
 
 // A modal message box; caption is the title bar's text. The framework's
@@ -78,5 +77,10 @@ std::string FileNameToText(std::string_view fileName);
 
 // The message loop of an application that keeps running after InitInstance.
 void RunMessageLoop();
+
+// From before InitInstance to after ExitInstance, while the application's
+// dialogs may be up: what the backend must arm for that time.
+void BeginApplicationRun();
+void EndApplicationRun();
 
 }  // namespace ws

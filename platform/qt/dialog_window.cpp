@@ -14,6 +14,7 @@
 
 #include "platform/qt/byte_edit.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/dialog_face.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/qt_strings.h"
@@ -252,15 +253,8 @@ void DialogWindow::End(int result) {
     done(result);
 }
 
-HMENU DialogWindow::SystemMenu(bool revert) {
-    if (!m_hasSystemMenu) {
-        return nullptr;
-    }
-    if (revert) {
-        ResetSystemMenu();
-        return nullptr;
-    }
-    return &m_systemMenuItems;
+HMENU DialogWindow::SystemMenu() {
+    return m_hasSystemMenu ? &m_systemMenuItems : nullptr;
 }
 
 void DialogWindow::ResetSystemMenu() {
@@ -419,8 +413,6 @@ LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
             m_defaultId = LOWORD(wParam);
             ShowDefaultButton();
             return TRUE;
-        case DM_GETDEFID:
-            return static_cast<LRESULT>(MAKEWPARAM(LOWORD(m_defaultId), DC_HASDEFID));
         case WM_SETICON: {
             const std::size_t which = wParam == ICON_BIG ? 1 : 0;
             const HICON previous = m_icons[which];

@@ -31,7 +31,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     NativeWindow* Item(int id) const;
 
     // nullptr when the frame has no system menu.
-    HMENU SystemMenu(bool revert);
+    HMENU SystemMenu();
     bool Ended() const { return m_ended; }
     void FocusFirstTabStop();
 

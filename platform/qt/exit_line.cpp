@@ -7,27 +7,17 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/format_string.h"
 #include "platform/module_names.h"
 #include "platform/qt/held_stderr.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
 
-namespace {
-
-void ReplaceArgument(std::string& line, std::string_view marker, std::string_view value) {
-    if (const auto at = line.find(marker); at != std::string::npos) {
-        line.replace(at, marker.size(), value);
-    }
-}
-
-}  // namespace
-
 std::string FailureLine(const StartUpFailure& failure) {
     const char* text = FindQtString(failure.id);
-    std::string line = text != nullptr ? text : "";
-    ReplaceArgument(line, "%1", ApplicationNameFromPath(CurrentExecutablePath()));
-    ReplaceArgument(line, "%2", failure.detail);
-    ReplaceArgument(line, "%3", failure.display);
+    std::string line = FormatString(
+        text != nullptr ? text : "",
+        {ApplicationNameFromPath(CurrentExecutablePath()), failure.detail, failure.display});
     line += '\n';
     return line;
 }

@@ -47,7 +47,7 @@ class NativeWindow {
     QPainter* PaintTarget() const { return m_lentPainter; }
     bool InPaintEvent() const { return m_inPaintEvent; }
     // Sends WM_PAINT as if the window were minimised to a client area of this
-    // size, painting onto painter (see platform/widget_access.h).
+    // size, painting onto painter (see platform/qt/widget_access.h).
     void PaintMinimised(QSize client, QPainter& painter);
 
   protected:

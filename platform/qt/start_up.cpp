@@ -10,7 +10,7 @@
 
 #include "platform/qt/chinese_texts.h"
 #include "platform/qt/connect_alarm.h"
-#include "platform/qt/dialog_units.h"
+#include "platform/qt/dialog_face.h"
 #include "platform/qt/environment.h"
 #include "platform/qt/exit_line.h"
 #include "platform/qt/held_messages.h"
@@ -21,6 +21,7 @@
 #include "platform/qt/runtime_folder.h"
 #include "platform/qt/wayland_preference.h"
 #include "platform/win_app.h"
+#include "platform/window_system.h"
 
 namespace {
 
@@ -60,14 +61,14 @@ void StartToolkit(bool waylandPreferred) {
 
 }  // namespace
 
-bool AfxWinInit(int& argc, char** argv) {
+void AfxWinInit(int& argc, char** argv) {
     SetCurrentExecutablePath(ReadExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (!IsEnvironmentSet("QT_QPA_PLATFORM") && !IsEnvironmentSet("DISPLAY") &&
         !IsEnvironmentSet("WAYLAND_DISPLAY")) {
         ExitWithLine(FailureLine({IDP_NO_DISPLAY, {}, {}}));
     }
     if (g_toolkit) {
-        return true;
+        return;
     }
     g_toolkit = std::make_unique<Toolkit>();
     g_toolkit->name = argc > 0 && argv[0] != nullptr ? argv[0] : CurrentExecutablePath();
@@ -82,10 +83,17 @@ bool AfxWinInit(int& argc, char** argv) {
     if (CWinApp* app = AfxGetApp()) {
         app->SetModuleNames(CurrentExecutablePath());
     }
-    return true;
 }
 
 void AfxWinTerm() {
     StopWatchingForLostDisplay();
     g_toolkit.reset();
+}
+
+void ws::BeginApplicationRun() {
+    GuardDialogsFromExit();
+}
+
+void ws::EndApplicationRun() {
+    EndDialogsGuard();
 }

@@ -83,9 +83,9 @@ RECT ws::ClientArea(HWND window) {
     return RECT{0, 0, client.width(), client.height()};
 }
 
-HMENU ws::SystemMenu(HWND window, bool revert) {
+HMENU ws::SystemMenu(HWND window) {
     DialogWindow* dialog = AsDialog(window);
-    return dialog != nullptr ? dialog->SystemMenu(revert) : nullptr;
+    return dialog != nullptr ? dialog->SystemMenu() : nullptr;
 }
 
 bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text) {

@@ -66,12 +66,10 @@ inline constexpr UINT EM_SETSEL = 0x00B1;
 inline constexpr UINT EM_LIMITTEXT = 0x00C5;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
-inline constexpr UINT DM_GETDEFID = 0x0400;
 inline constexpr UINT DM_SETDEFID = 0x0401;
 
 // Notification codes.
 inline constexpr UINT BN_CLICKED = 0;
-inline constexpr WORD DC_HASDEFID = 0x534B;
 
 // Check states.
 inline constexpr int BST_UNCHECKED = 0;

@@ -7,8 +7,9 @@
 #include "platform/dialog.h"
 #include "platform/win32/byte_limit_edit.h"
 #include "platform/win32/dialog_face.h"
+#include "platform/win32/frame_placement.h"
+#include "platform/win32/program_module.h"
 #include "platform/win32/window_text.h"
-#include "platform/window_placement.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -21,23 +22,19 @@ struct ModalStart {
 // The running modal dialogs of this thread, innermost last.
 std::vector<HWND> g_modalDialogs;
 
-HMODULE Program() {
-    return GetModuleHandleW(nullptr);
-}
-
 struct Resource {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
 };
 
 Resource DialogResource(int templateId) {
-    HRSRC found = FindResourceW(Program(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
-    HGLOBAL loaded = found != nullptr ? LoadResource(Program(), found) : nullptr;
+    HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+    HGLOBAL loaded = found != nullptr ? LoadResource(ProgramModule(), found) : nullptr;
     if (loaded == nullptr) {
         return {};
     }
     return {static_cast<const unsigned char*>(LockResource(loaded)),
-            SizeofResource(Program(), found)};
+            SizeofResource(ProgramModule(), found)};
 }
 
 // A template placed at (0, 0) leaves the place to the program.
@@ -51,29 +48,6 @@ bool PlacedAtOrigin(const unsigned char* resource) {
     short position[2];
     std::memcpy(position, resource + at, sizeof position);
     return position[0] == 0 && position[1] == 0;
-}
-
-RECT WorkArea(HWND window) {
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        return monitor.rcWork;
-    }
-    RECT area{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
-
-void Centre(HWND dialog, HWND owner) {
-    RECT frame{};
-    GetWindowRect(dialog, &frame);
-    RECT ownerFrame{};
-    const bool ownerShown = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner) &&
-                            GetWindowRect(owner, &ownerFrame);
-    const FramePosition at = CentredFramePosition(
-        frame.right - frame.left, frame.bottom - frame.top,
-        WorkArea(owner != nullptr ? owner : dialog), ownerShown ? &ownerFrame : nullptr);
-    SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CALLBACK SubclassEdit(HWND child, LPARAM) {
@@ -97,7 +71,7 @@ INT_PTR CALLBACK StartDialog(HWND window, UINT message, WPARAM, LPARAM lParam) {
     g_modalDialogs.push_back(window);
     EnumChildWindows(window, SubclassEdit, 0);
     if (start->centre) {
-        Centre(window, GetWindow(window, GW_OWNER));
+        PlaceCentred(window, GetWindow(window, GW_OWNER));
     }
     // TRUE: the dialog manager focuses the first tab stop.
     return dialog.OnInitDialog();
@@ -114,8 +88,8 @@ INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
     const std::vector<unsigned char> withFace = WithInstalledFace(resource.data, resource.size);
     const auto* dialogTemplate =
         reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());
-    const INT_PTR result = DialogBoxIndirectParamW(Program(), dialogTemplate, owner, StartDialog,
-                                                   reinterpret_cast<LPARAM>(&start));
+    const INT_PTR result = DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, owner,
+                                                   StartDialog, reinterpret_cast<LPARAM>(&start));
     g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
                                         [](HWND window) { return !IsWindow(window); }),
                          g_modalDialogs.end());

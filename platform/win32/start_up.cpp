@@ -9,7 +9,7 @@
 #include "platform/win_app.h"
 #include "platform/window_system.h"
 
-bool AfxWinInit(int&, char**) {
+void AfxWinInit(int&, char**) {
     // The manifest asks for the common controls' version 6, which draws the
     // dialogs in the system's look once its classes are registered.
     INITCOMMONCONTROLSEX controls{};
@@ -19,20 +19,10 @@ bool AfxWinInit(int&, char**) {
     if (CWinApp* app = AfxGetApp()) {
         app->SetModuleNames(ws::ExecutablePath());
     }
-    return true;
 }
 
 void AfxWinTerm() {}
 
-int AfxWinMain(int argc, char** argv) {
-    if (!AfxWinInit(argc, argv)) {
-        return 1;
-    }
-    int status = 0;
-    if (CWinApp* app = AfxGetApp()) {
-        // InitInstance returning FALSE means there is no message loop to run.
-        status = app->InitInstance() ? app->Run() : app->ExitInstance();
-    }
-    AfxWinTerm();
-    return status;
-}
+// Nothing here can pull the program out from under its dialogs.
+void ws::BeginApplicationRun() {}
+void ws::EndApplicationRun() {}

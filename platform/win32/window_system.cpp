@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/frame_placement.h"
+#include "platform/win32/program_module.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 
 namespace {
-
-HMODULE Program() {
-    return GetModuleHandleW(nullptr);
-}
 
 // The paints in progress; BeginPaint's record is needed again by EndPaint.
 struct Painting {
@@ -47,12 +45,8 @@ RECT ws::ClientArea(HWND window) {
     return client;
 }
 
-HMENU ws::SystemMenu(HWND window, bool revert) {
-    if (window == nullptr) {
-        return nullptr;
-    }
-    HMENU menu = GetSystemMenu(window, revert ? TRUE : FALSE);
-    return revert ? nullptr : menu;
+HMENU ws::SystemMenu(HWND window) {
+    return window != nullptr ? GetSystemMenu(window, FALSE) : nullptr;
 }
 
 bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text) {
@@ -66,20 +60,21 @@ bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text)
 }
 
 int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
+    const MessageBoxPlacement placement(owner);
     return MessageBoxW(owner, WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(), type);
 }
 
 std::string ws::LoadStringResource(UINT id) {
     // With no buffer LoadStringW hands out the resource's own UTF-16 text.
     const wchar_t* text = nullptr;
-    const int units = LoadStringW(Program(), id, reinterpret_cast<LPWSTR>(&text), 0);
+    const int units = LoadStringW(ProgramModule(), id, reinterpret_cast<LPWSTR>(&text), 0);
     return units > 0 && text != nullptr
                ? GbkFromWide(std::wstring_view(text, static_cast<std::size_t>(units)))
                : std::string();
 }
 
 HICON ws::LoadIconResource(int id) {
-    return LoadIconW(Program(), MAKEINTRESOURCEW(id));
+    return LoadIconW(ProgramModule(), MAKEINTRESOURCEW(id));
 }
 
 HDC ws::BeginPainting(HWND window) {

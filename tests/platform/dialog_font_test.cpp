@@ -14,6 +14,7 @@
 
 #include "gui_test_support.h"
 #include "platform/framework.h"
+#include "platform/qt/dialog_face.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/message_box.h"
 #include "res/dialog_template.h"

@@ -9,9 +9,7 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
-    if (!AfxWinInit(argc, argv)) {
-        return 1;
-    }
+    AfxWinInit(argc, argv);
     const int status = RUN_ALL_TESTS();
     AfxWinTerm();
     return status;

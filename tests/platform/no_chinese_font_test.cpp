@@ -27,9 +27,7 @@ constexpr char kChildVariable[] = "QUORLIN_FONT_TEST_CHILD";
 // The program's part: start as the program starts, open the main dialog's
 // template and say whether its window was shown.
 int RunAsProgram(int argc, char** argv) {
-    if (!AfxWinInit(argc, argv)) {
-        return 1;
-    }
+    AfxWinInit(argc, argv);
     bool shown = false;
     {
         CDialog dialog(IDD_CONVERTER_DIALOG);

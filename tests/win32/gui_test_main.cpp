@@ -6,9 +6,7 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (!AfxWinInit(argc, argv)) {
-        return 1;
-    }
+    AfxWinInit(argc, argv);
     const int status = RUN_ALL_TESTS();
     AfxWinTerm();
     return status;

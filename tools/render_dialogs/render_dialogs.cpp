@@ -49,9 +49,7 @@ int main(int argc, char** argv) {
         setenv("QT_SCALE_FACTOR", argv[2], 1);
     }
     int toolkitArgc = 1;
-    if (!AfxWinInit(toolkitArgc, argv)) {
-        return 1;
-    }
+    AfxWinInit(toolkitArgc, argv);
     bool ok = true;
     {
         CConverterDlg converter;

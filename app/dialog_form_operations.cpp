@@ -1,19 +1,19 @@
-#include "app/converter_form.h"
+#include "app/dialog_form_operations.h"
 
 #include "app/converter_dialog.h"
 
-ConverterForm::ConverterForm(CConverterDlg& dialog) : m_dialog(dialog) {
+DialogFormOperations::DialogFormOperations(CConverterDlg& dialog) : m_dialog(dialog) {
     TakeMembers();
 }
 
-void ConverterForm::TakeMembers() {
+void DialogFormOperations::TakeMembers() {
     m_form.m_strSource.assign(m_dialog.m_strSource.View());
     m_form.m_strEncoded.assign(m_dialog.m_strEncoded.View());
     m_form.m_bPercentPrefix = m_dialog.m_bPercentPrefix;
     m_form.m_bToEncoded = m_dialog.m_bToEncoded;
 }
 
-bool ConverterForm::ReadForm() {
+bool DialogFormOperations::ReadForm() {
     const BOOL valid = m_dialog.UpdateData(TRUE);
     // Also after a failure: the members after the failing field kept their
     // previous values, and the form has to show exactly those.
@@ -21,7 +21,7 @@ bool ConverterForm::ReadForm() {
     return valid != FALSE;
 }
 
-void ConverterForm::WriteForm() {
+void DialogFormOperations::WriteForm() {
     m_dialog.m_strSource =
         CString(m_form.m_strSource.data(), static_cast<int>(m_form.m_strSource.size()));
     m_dialog.m_strEncoded =
@@ -31,10 +31,10 @@ void ConverterForm::WriteForm() {
     m_dialog.UpdateData(FALSE);
 }
 
-void ConverterForm::ShowMessage(const char* text) {
+void DialogFormOperations::ShowMessage(const char* text) {
     m_dialog.MessageBox(text);
 }
 
-void ConverterForm::SetDirectionCaption(const char* caption) {
+void DialogFormOperations::SetDirectionCaption(const char* caption) {
     m_dialog.m_btnDirection.SetWindowText(caption);
 }

@@ -1,18 +1,17 @@
-// The program's whole life, from the process's main.
-#include "platform/qt/lost_display.h"
+// The program's whole life, the same on every system; a backend only arms what
+// it must while the application's dialogs may be up.
 #include "platform/start_up.h"
 #include "platform/win_app.h"
+#include "platform/window_system.h"
 
 int AfxWinMain(int argc, char** argv) {
-    if (!AfxWinInit(argc, argv)) {
-        return 1;
-    }
+    AfxWinInit(argc, argv);
     int status = 0;
     if (CWinApp* app = AfxGetApp()) {
-        GuardDialogsFromExit();
+        ws::BeginApplicationRun();
         // InitInstance returning FALSE means there is no message loop to run.
         status = app->InitInstance() ? app->Run() : app->ExitInstance();
-        EndDialogsGuard();
+        ws::EndApplicationRun();
     }
     AfxWinTerm();
     return status;

@@ -6,9 +6,9 @@
 
 class CConverterDlg;
 
-class ConverterForm final : public FormOperations {
+class DialogFormOperations final : public FormOperations {
   public:
-    explicit ConverterForm(CConverterDlg& dialog);
+    explicit DialogFormOperations(CConverterDlg& dialog);
 
     ConversionForm& Form() override { return m_form; }
     bool ReadForm() override;

@@ -1,0 +1,102 @@
+#include "platform/qt/dialog_face.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/format_string.h"
+#include "platform/module_names.h"
+#include "platform/qt/native_window.h"
+#include "platform/qt/process.h"
+#include "platform/qt/qt_strings.h"
+
+namespace {
+
+// The face the program's own windows use when they have no template.
+constexpr const char* kProgramFace = "宋体";
+constexpr int kProgramPointSize = 9;
+
+// The faces that may stand in for a template's face, best first. For the Song
+// face, UMing comes before SungtiL: SungtiL's hyphen fills its whole advance,
+// so "-->>" reads as a dash at dialog sizes.
+QStringList Candidates(const QString& face) {
+    QStringList wanted{face};
+    if (face == QStringLiteral("宋体") || face == QStringLiteral("SimSun")) {
+        wanted << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
+               << QStringLiteral("AR PL UMing CN") << QStringLiteral("AR PL SungtiL GB");
+    }
+    wanted << QStringLiteral("Noto Serif CJK SC") << QStringLiteral("Noto Sans CJK SC")
+           << QStringLiteral("WenQuanYi Zen Hei") << QStringLiteral("WenQuanYi Micro Hei")
+           << QStringLiteral("Droid Sans Fallback");
+    return wanted;
+}
+
+// The database names a family found with more than one foundry "Family [Foundry]".
+bool SameFamily(const QString& installed, const QString& name) {
+    const qsizetype foundry = installed.indexOf(QStringLiteral(" ["));
+    const QStringView family =
+        foundry < 0 ? QStringView(installed) : QStringView(installed).left(foundry);
+    return family.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// Without any Chinese face every label is a row of boxes; the user should
+// learn once, at start-up, what to install, and the window still opens.
+void WarnNoChineseFont() {
+    static bool warned = false;
+    if (warned) {
+        return;
+    }
+    warned = true;
+    std::string line = FormatString(FindQtString(IDP_NO_CHINESE_FONT),
+                                    {ApplicationNameFromPath(CurrentExecutablePath())});
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+// One list of the installed families, matched here: asking the database about
+// each absent name instead runs fontconfig's substitution rules for every miss,
+// which cost more than the rest of the start-up.
+QString ResolveFamily(const QString& face) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : Candidates(face)) {
+        for (const QString& family : installed) {
+            if (SameFamily(family, candidate)) {
+                return family;
+            }
+        }
+    }
+    const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    if (!chinese.isEmpty()) {
+        return chinese.front();
+    }
+    WarnNoChineseFont();
+    return {};
+}
+
+QFont FontOf(const QString& face, int pointSize, int weight, bool italic) {
+    QFont font;
+    if (const QString family = ResolveFamily(face); !family.isEmpty()) {
+        font.setFamily(family);
+    }
+    font.setPointSize(std::max(1, pointSize));
+    if (weight > 0) {
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    }
+    font.setItalic(italic);
+    return font;
+}
+
+}  // namespace
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    return FontOf(FromResource(dialogTemplate.fontFace), dialogTemplate.pointSize,
+                  dialogTemplate.weight, dialogTemplate.italic);
+}
+
+QFont ProgramFont() {
+    return FontOf(FromResource(kProgramFace), kProgramPointSize, 0, false);
+}
