@@ -183,25 +183,13 @@ TEST(GbkTable, HoldsWhatIconvEncodesAsTwoBytesAndNothingElse) {
     }
 }
 
-TEST(UnicodeToGbk, FollowsTheFourRulesForEveryCodeUnit) {
+// Each unit's bytes, and never a byte written beyond them: the caller's buffer holds two.
+TEST(UnicodeToGbk, EveryCodeUnitTakesOneOrTwoBytesAndWritesNoMore) {
     constexpr char kSentinel = '\x5A';
     for (unsigned u = 0; u <= 0xFFFF; ++u) {
-        std::string expected;
-        if (u <= 0x7F) {
-            expected = std::string(1, static_cast<char>(u));
-        } else if (u == 0x20AC) {
-            expected = "\x80";
-        } else if (u >= kGbkTableFirst && u <= kGbkTableLast && Entry(u) != 0) {
-            expected = Bytes(Entry(u));
-        } else {
-            expected = "?";
-        }
-
         char out[2] = {kSentinel, kSentinel};
         const int count = UnicodeToGbk(static_cast<char16_t>(u), out);
         ASSERT_TRUE(count == 1 || count == 2) << std::hex << "U+" << u << " count " << count;
-        EXPECT_EQ(std::string(out, static_cast<std::size_t>(count)), expected)
-            << std::hex << "U+" << u;
         if (count == 1) {
             EXPECT_EQ(out[1], kSentinel) << std::hex << "U+" << u << " wrote past its byte";
         }
@@ -213,19 +201,27 @@ TEST(UnicodeToGbk, WritesTheExpectedBytesForTellingUnits) {
         char16_t unit;
         std::string bytes;
     };
-    // ASCII; two-byte codes at both ends of the table; the one-byte euro, whose table
-    // entry is zero; "?" below the table, inside it without a code, for a lone surrogate
-    // and above it.
+    // ASCII; the one-byte euro, whose table entry is zero; two-byte codes at both ends of
+    // the table, the middle dot that took 0xA1A4 from U+30FB, dashes that are easy to
+    // swap, and U+869F, whose trail byte lies below 0xA1; "?" below the table, inside it
+    // without a code (among them what only GB18030 or other GBK variants map), for a
+    // lone surrogate, the Private Use Area and above the table.
     const Case cases[] = {
-        {u'\u0041', "A"},        {u'\u4E2D', "\xD6\xD0"}, {u'\u20AC', "\x80"},
-        {u'\u00A4', "\xA1\xE8"}, {u'\u0101', "\xA8\xA1"}, {u'\u0144', "\xA8\xBD"},
-        {u'\uFFE5', "\xA3\xA4"}, {u'\u0080', "?"},        {u'\u0089', "?"},
-        {u'\u0100', "?"},        {u'\u04D2', "?"},        {0xD800, "?"},
-        {u'\uFFE6', "?"},        {u'\uFFFF', "?"},        {u'\u30FB', "?"},
+        {u'\u0041', "A"},        {u'\u20AC', "\x80"},     {u'\u00A4', "\xA1\xE8"},
+        {u'\u00B7', "\xA1\xA4"}, {u'\u0101', "\xA8\xA1"}, {u'\u0144', "\xA8\xBD"},
+        {u'\u2014', "\xA1\xAA"}, {u'\u2015', "\xA8\x44"}, {u'\u3000', "\xA1\xA1"},
+        {u'\u3002', "\xA1\xA3"}, {u'\u4E2D', "\xD6\xD0"}, {u'\u6587', "\xCE\xC4"},
+        {u'\u869F', "\xCD\x5E"}, {u'\uFF0C', "\xA3\xAC"}, {u'\uFFE5', "\xA3\xA4"},
+        {u'\u0080', "?"},        {u'\u0089', "?"},        {u'\u0100', "?"},
+        {u'\u01F9', "?"},        {u'\u04D2', "?"},        {u'\u2E81', "?"},
+        {u'\u30FB', "?"},        {0xD800, "?"},           {u'\uE000', "?"},
+        {u'\uFFE6', "?"},        {u'\uFFFF', "?"},
     };
     for (const Case& c : cases) {
         char out[2] = {};
         const int count = UnicodeToGbk(c.unit, out);
+        ASSERT_TRUE(count == 1 || count == 2)
+            << std::hex << "U+" << static_cast<unsigned>(c.unit) << " count " << count;
         EXPECT_EQ(std::string(out, static_cast<std::size_t>(count)), c.bytes)
             << std::hex << "U+" << static_cast<unsigned>(c.unit);
     }

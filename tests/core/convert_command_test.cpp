@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/commands.h"
 #include "core/messages.h"
 #include "fake_form.h"
 
 namespace {
+
+std::string Repeated(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
 
 struct ConvertCase {
     const char* name;
@@ -27,20 +36,14 @@ TEST(OnConvert, ConvertsInTheDirectionTheFieldsCallFor) {
         {"percent off", {"a b", "", 0, 1}, {"a b", "612062", 0, 1}},
         {"percent decode", {"", "%D6%D0+", 1, 0}, {"\xD6\xD0+", "%D6%D0+", 1, 0}},
         {"decoded zero byte ends the text", {"", "004142", 0, 0}, {"", "004142", 0, 0}},
-        {"largest percent output", {std::string(30, '\xFF'), "", 1, 1}, {}},
+        {"largest percent output",
+         {std::string(30, '\xFF'), "", 1, 1},
+         {std::string(30, '\xFF'), Repeated("%FF", 30), 1, 1}},
     };
     for (const auto& c : cases) {
         FakeForm form;
         form.controls = c.before;
         OnConvert(form);
-        if (std::string(c.name) == "largest percent output") {
-            std::string expected;
-            for (int i = 0; i < 30; ++i) {
-                expected += "%FF";
-            }
-            EXPECT_EQ(form.controls.encoded, expected);
-            continue;
-        }
         EXPECT_EQ(form.controls.source, c.after.source) << c.name;
         EXPECT_EQ(form.controls.encoded, c.after.encoded) << c.name;
         EXPECT_EQ(form.controls.direction, c.after.direction) << c.name;
