@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "codec/gbk_table.h"
-#include "platform/codepage/code_page.h"
+#include "codepage/code_page.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ constexpr char16_t kKatakanaMiddleDot = 0x30FB;
 char16_t* AnsiToWide(const char* source, char16_t* destination) {
     destination[0] = 0;
     const int capacity = static_cast<int>(std::strlen(source)) + 1;
-    MultiByteToWideChar(CP_ACP, 0, source, -1, destination, capacity);
+    codepage::MultiByteToWideChar(codepage::kAnsi, 0, source, -1, destination, capacity);
     return destination;
 }
 

@@ -9,28 +9,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/byte_limit.h"
+
 namespace {
 
-// Bytes of one character (a code point, as one or two UTF-16 units) in GBK,
-// or 0 when GBK cannot represent it or it is a control character.
-std::size_t CharacterBytes(QStringView character) {
-    const char16_t first = character.front().unicode();
-    if (first < 0x20 || first == 0x7F) {
-        return 0;
-    }
-    // What GBK cannot represent comes back from the round trip as "?".
-    const QString text = character.toString();
-    const std::string bytes = ToAnsi(text);
-    return FromAnsi(bytes) == text ? bytes.size() : 0;
-}
-
-bool IsLineBreak(QChar unit) {
-    return unit == u'\n' || unit == u'\r';
-}
-
-qsizetype CharacterLength(QStringView text, qsizetype at) {
-    return at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate() ? 2
-                                                                                               : 1;
+std::u16string_view Units(QStringView text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace
@@ -56,37 +40,15 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     while (prefix < maxPrefix && before[prefix] == input[prefix]) {
         ++prefix;
     }
-    QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
+    const QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
     if (inserted.isEmpty()) {
         return Acceptable;
     }
-    // A single line takes a pasted text up to its first line break.
-    if (const auto lineBreak = std::find_if(inserted.begin(), inserted.end(), IsLineBreak);
-        lineBreak != inserted.end()) {
-        inserted = inserted.first(lineBreak - inserted.begin());
-    }
-
-    const QString kept = input.left(prefix) + input.right(suffix);
-    const std::size_t keptBytes = ToAnsi(kept).size();
-    std::size_t room = m_edit.m_limit > keptBytes ? m_edit.m_limit - keptBytes : 0;
-    QString accepted;
-    bool refused = false;
-    for (qsizetype at = 0; at < inserted.size();) {
-        const qsizetype length = CharacterLength(inserted, at);
-        const QStringView character = inserted.mid(at, length);
-        const std::size_t bytes = CharacterBytes(character);
-        if (bytes > room) {
-            refused = true;  // the rest does not fit
-            break;
-        }
-        if (bytes > 0) {
-            accepted += character;
-            room -= bytes;
-        } else {
-            refused = true;
-        }
-        at += length;
-    }
+    // The edit took the place of before[prefix, before.size() - suffix).
+    const FittedInsertion fitted = FitToByteLimit(Units(before), static_cast<std::size_t>(prefix),
+                                                  static_cast<std::size_t>(before.size() - suffix),
+                                                  m_edit.m_limit, Units(inserted));
+    const QString accepted = QString::fromStdU16String(fitted.text);
     if (accepted.size() == input.size() - suffix - prefix) {
         return Acceptable;
     }
@@ -96,7 +58,7 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
         // toolkit reports the refusal itself.
         return Invalid;
     }
-    if (refused) {
+    if (fitted.refused) {
         emit m_edit.inputRejected();
     }
     input = result;
@@ -122,17 +84,17 @@ void ByteEdit::SetText(std::string_view bytes) {
 }
 
 std::string ByteEdit::Text() const {
-    return m_history.Bytes();
+    return m_history.Current().bytes.Bytes();
 }
 
 void ByteEdit::Undo() {
-    const EditHistory::State& state = m_history.Undo();
-    Show(state.text, state.cursor);
+    const UndoHistory::State& state = m_history.Undo();
+    Show(ShownText(state.bytes), state.cursor);
 }
 
 void ByteEdit::Redo() {
-    const EditHistory::State& state = m_history.Redo();
-    Show(state.text, state.cursor);
+    const UndoHistory::State& state = m_history.Redo();
+    Show(ShownText(state.bytes), state.cursor);
 }
 
 void ByteEdit::Show(const QString& text, int cursor) {

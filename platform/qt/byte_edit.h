@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/qt/edit_history.h"
 #include "platform/qt/native_window.h"
+#include "platform/qt/undo_history.h"
 
 class ByteEdit;
 
@@ -64,7 +64,7 @@ class ByteEdit final : public QLineEdit, public NativeWindow {
 
     ByteLimitValidator m_validator;
     std::size_t m_limit = kDefaultLimit;
-    EditHistory m_history;
+    UndoHistory m_history;
     bool m_settingText = false;
     bool m_typing = false;   // a typed key is being handled
     QString m_acceptedText;  // the text before the edit being validated

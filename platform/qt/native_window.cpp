@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/codepage/code_page.h"
+#include "codepage/code_page.h"
 #include "platform/window.h"
 
 NativeWindow::NativeWindow(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
@@ -60,12 +60,12 @@ void NativeWindow::PaintFromEvent() {
 }
 
 QString FromAnsi(std::string_view bytes) {
-    return QString::fromStdU16String(AnsiToUtf16(bytes, u'\xFFFD'));
+    return QString::fromStdU16String(codepage::AnsiToUtf16(bytes, u'\xFFFD'));
 }
 
 std::string ToAnsi(const QString& text) {
-    return Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                           static_cast<std::size_t>(text.size())));
+    return codepage::Utf16ToAnsi(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 QString FromResource(const char* utf8) {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/byte_limit.h"
+
 namespace {
 
-// Our text is GBK whatever the system's ANSI code page is.
-constexpr UINT kGbk = 936;
 // What 0 asks EM_LIMITTEXT for in a single-line control.
 constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 constexpr wchar_t kFieldProperty[] = L"Quorlin.ByteLimitEdit";
@@ -43,40 +43,6 @@ bool IsReadOnly(HWND edit) {
     return (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0;
 }
 
-std::size_t GbkBytes(std::wstring_view text) {
-    if (text.empty()) {
-        return 0;
-    }
-    const int bytes = WideCharToMultiByte(kGbk, 0, text.data(), static_cast<int>(text.size()),
-                                          nullptr, 0, nullptr, nullptr);
-    return static_cast<std::size_t>(std::max(bytes, 0));
-}
-
-// The bytes of one character (one unit, or a surrogate pair) in GBK; 0 for a
-// control character or one GBK cannot represent, which an ANSI field would
-// have turned into "?".
-std::size_t CharacterBytes(std::wstring_view character) {
-    const wchar_t first = character.front();
-    if (first < 0x20 || (first >= 0x7F && first <= 0x9F)) {
-        return 0;
-    }
-    char bytes[8] = {};
-    BOOL usedDefault = FALSE;
-    const int size = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, character.data(),
-                                         static_cast<int>(character.size()), bytes, sizeof bytes,
-                                         nullptr, &usedDefault);
-    if (size <= 0 || usedDefault) {
-        return 0;
-    }
-    // A converter that ignores the flags is caught by the way back.
-    wchar_t back[4] = {};
-    const int units = MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, bytes, size, back, 4);
-    if (units <= 0 || std::wstring_view(back, static_cast<std::size_t>(units)) != character) {
-        return 0;
-    }
-    return static_cast<std::size_t>(size);
-}
-
 std::wstring WindowText(HWND edit) {
     const int length = GetWindowTextLengthW(edit);
     std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
@@ -85,49 +51,24 @@ std::wstring WindowText(HWND edit) {
     return text;
 }
 
+std::u16string Units(std::wstring_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
 struct Fitted {
     std::wstring text;     // what goes in
     bool refused = false;  // something was left out
     bool full = false;     // because the limit was reached
 };
 
-// The part of an inserted text that fits in place of the field's selection:
-// the selection's bytes are free for it.
+// The part of an inserted text that fits in place of the field's selection.
 Fitted Fit(HWND edit, const Field& field, std::wstring_view inserted) {
-    // A single line takes a text up to its first line break.
-    inserted = inserted.substr(0, inserted.find_first_of(L"\r\n"));
-
-    const std::wstring text = WindowText(edit);
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::size_t selectionEnd = std::min<std::size_t>(end, text.size());
-    const std::size_t selectionStart = std::min<std::size_t>(start, selectionEnd);
-    const std::size_t keptBytes =
-        GbkBytes(text.substr(0, selectionStart) + text.substr(selectionEnd));
-    std::size_t room = field.limit > keptBytes ? field.limit - keptBytes : 0;
-
-    Fitted fitted;
-    for (std::size_t at = 0; at < inserted.size();) {
-        const std::size_t length = at + 1 < inserted.size() && IsHighSurrogate(inserted[at]) &&
-                                           IsLowSurrogate(inserted[at + 1])
-                                       ? 2
-                                       : 1;
-        const std::wstring_view character = inserted.substr(at, length);
-        const std::size_t bytes = CharacterBytes(character);
-        if (bytes == 0) {
-            fitted.refused = true;
-        } else if (bytes > room) {
-            fitted.refused = true;
-            fitted.full = true;
-            break;
-        } else {
-            fitted.text.append(character);
-            room -= bytes;
-        }
-        at += length;
-    }
-    return fitted;
+    const FittedInsertion fitted =
+        FitToByteLimit(Units(WindowText(edit)), start, end, field.limit, Units(inserted));
+    return {std::wstring(fitted.text.begin(), fitted.text.end()), fitted.refused, fitted.full};
 }
 
 void Cue(HWND edit, bool full) {

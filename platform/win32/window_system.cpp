@@ -8,7 +8,7 @@
 
 #include "platform/win32/frame_placement.h"
 #include "platform/win32/program_module.h"
-#include "platform/win32/text_conversion.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win_app.h"
 #include "res/resource_ids.h"
 

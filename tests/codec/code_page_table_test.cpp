@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/codepage/code_page.h"
+#include "tests/codec/code_page_names.h"
 
 namespace {
 

@@ -1,10 +1,14 @@
-#include "platform/codepage/code_page.h"
+#include "codepage/code_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+using codepage::AnsiToUtf16;
+using codepage::IsValidAnsi;
+using codepage::Utf16ToAnsi;
 
 TEST(CodePage, RoundTripsValidGbk) {
     const std::string gbk = "A\xD6\xD0\xCE\xC4 \x80\xA1\xA4";
@@ -37,16 +41,16 @@ TEST(CodePage, UnitsGbkLacksBecomeQuestionMarks) {
 
 TEST(CodePage, SystemConversionCountsTheTerminator) {
     char16_t out[4] = {u'x', u'x', u'x', u'x'};
-    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\xD6\xD0", -1, nullptr, 0), 2);
-    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "\xD6\xD0", -1, out, 4), 2);
+    EXPECT_EQ(codepage::MultiByteToWideChar(codepage::kAnsi, 0, "\xD6\xD0", -1, nullptr, 0), 2);
+    EXPECT_EQ(codepage::MultiByteToWideChar(codepage::kAnsi, 0, "\xD6\xD0", -1, out, 4), 2);
     EXPECT_EQ(out[0], u'\u4E2D');
     EXPECT_EQ(out[1], 0);
     // Too small a destination is a failure, not a silent cut.
-    EXPECT_EQ(MultiByteToWideChar(CP_ACP, 0, "AB", -1, out, 2), 0);
-    EXPECT_EQ(MultiByteToWideChar(1252, 0, "AB", -1, out, 4), 0);
+    EXPECT_EQ(codepage::MultiByteToWideChar(codepage::kAnsi, 0, "AB", -1, out, 2), 0);
+    EXPECT_EQ(codepage::MultiByteToWideChar(1252, 0, "AB", -1, out, 4), 0);
 
     char bytes[4] = {};
-    EXPECT_EQ(WideCharToMultiByte(CP_ACP, 0, u"\u4E2D", -1, bytes, 4), 3);
+    EXPECT_EQ(codepage::WideCharToMultiByte(codepage::kAnsi, 0, u"\u4E2D", -1, bytes, 4), 3);
     EXPECT_STREQ(bytes, "\xD6\xD0");
 }
 

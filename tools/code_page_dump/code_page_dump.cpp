@@ -10,14 +10,14 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/codepage/code_page.h"
+#include "codepage/code_page.h"
 
 namespace {
 
 void Decode(std::FILE* out, const std::string& bytes) {
     char16_t units[4] = {};
-    const int count =
-        MultiByteToWideChar(CP_GBK, 0, bytes.data(), static_cast<int>(bytes.size()), units, 4);
+    const int count = codepage::MultiByteToWideChar(codepage::kGbk, 0, bytes.data(),
+                                                    static_cast<int>(bytes.size()), units, 4);
     std::fputs("b ", out);
     for (const char byte : bytes) {
         std::fprintf(out, "%02X", static_cast<unsigned char>(byte));
@@ -25,12 +25,12 @@ void Decode(std::FILE* out, const std::string& bytes) {
     for (int i = 0; i < count; ++i) {
         std::fprintf(out, " %04X", static_cast<unsigned>(units[i]));
     }
-    std::fputs(IsValidAnsi(bytes) ? "\n" : " x\n", out);
+    std::fputs(codepage::IsValidAnsi(bytes) ? "\n" : " x\n", out);
 }
 
 void Encode(std::FILE* out, char16_t unit) {
     char bytes[8] = {};
-    const int count = WideCharToMultiByte(CP_GBK, 0, &unit, 1, bytes, 8);
+    const int count = codepage::WideCharToMultiByte(codepage::kGbk, 0, &unit, 1, bytes, 8);
     std::fprintf(out, "u %04X ", static_cast<unsigned>(unit));
     for (int i = 0; i < count; ++i) {
         std::fprintf(out, "%02X", static_cast<unsigned char>(bytes[i]));

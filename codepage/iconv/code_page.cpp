@@ -1,5 +1,5 @@
 // The code-page service over glibc's iconv, made to decode and encode as Windows' own
-// code page 936 does, so that the program gives the same bytes and text on both.
+// GBK code page does, so that the program gives the same bytes and text on both.
 #include <iconv.h>
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/codepage/code_page_backend.h"
+#include "codepage/code_page.h"
+#include "codepage/code_page_backend.h"
 
-namespace codepage {
+namespace codepage::backend {
 namespace {
 
 // The UTF-16LE bytes iconv writes are copied straight into char16_t.
@@ -22,7 +23,8 @@ static_assert(std::endian::native == std::endian::little);
 // has one thread, and opening iconv costs far more than a short conversion.
 class IconvHandle {
   public:
-    IconvHandle(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    IconvHandle(const std::string& to, const std::string& from)
+        : handle_(iconv_open(to.c_str(), from.c_str())) {}
     ~IconvHandle() {
         if (Valid()) {
             iconv_close(handle_);
@@ -53,13 +55,18 @@ class IconvHandle {
     iconv_t handle_;
 };
 
+// iconv names Windows' code pages by their numbers.
+std::string GbkCharset() {
+    return "CP" + std::to_string(kGbk);
+}
+
 const IconvHandle& GbkToUtf16() {
-    static const IconvHandle handle("UTF-16LE", "CP936");
+    static const IconvHandle handle("UTF-16LE", GbkCharset());
     return handle;
 }
 
 const IconvHandle& Utf16ToGbk() {
-    static const IconvHandle handle("CP936", "UTF-16LE");
+    static const IconvHandle handle(GbkCharset(), "UTF-16LE");
     return handle;
 }
 
@@ -98,19 +105,6 @@ constexpr char16_t kPrivateUseLast = 0xE864;
 constexpr unsigned char kLoneFf = 0xFF;
 constexpr char16_t kLoneFfUnit = 0xF8F5;
 
-bool IsLead(unsigned char byte) {
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
-// A lead byte takes any byte after it but NUL along, whether or not the two make a
-// character: an undecodable pair is one default character, as on Windows.
-std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
-    return IsLead(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size() &&
-                   bytes[at + 1] != '\0'
-               ? 2
-               : 1;
-}
-
 std::optional<char16_t> PrivateUseUnit(std::uint16_t code) {
     const auto run = std::lower_bound(std::begin(kPrivateUseRuns), std::end(kPrivateUseRuns), code,
                                       [](const Run& r, std::uint16_t c) { return r.lastCode < c; });
@@ -132,13 +126,9 @@ std::optional<std::uint16_t> PrivateUseCode(char16_t unit) {
     return std::nullopt;
 }
 
-// The character of one sequence, and whether it is GBK; none when it has no character.
-struct Decoded {
-    std::optional<char16_t> unit;
-    bool gbk = false;
-};
+}  // namespace
 
-Decoded DecodeSequence(std::string_view sequence) {
+Character Decode(std::string_view sequence) {
     const auto first = static_cast<unsigned char>(sequence[0]);
     if (first < 0x80) {
         return {static_cast<char16_t>(first), true};
@@ -163,31 +153,7 @@ Decoded DecodeSequence(std::string_view sequence) {
     return {unit, true};
 }
 
-}  // namespace
-
-std::u16string DecodeGbk(std::string_view bytes, char16_t undecodable) {
-    std::u16string result;
-    result.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::string_view sequence = bytes.substr(at, SequenceLength(bytes, at));
-        result += DecodeSequence(sequence).unit.value_or(undecodable);
-        at += sequence.size();
-    }
-    return result;
-}
-
-bool IsGbk(std::string_view bytes) {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::string_view sequence = bytes.substr(at, SequenceLength(bytes, at));
-        if (!DecodeSequence(sequence).gbk) {
-            return false;
-        }
-        at += sequence.size();
-    }
-    return true;
-}
-
-std::string EncodeGbk(std::u16string_view units) {
+std::string Encode(std::u16string_view units) {
     std::string result;
     result.reserve(units.size() * 2);
     for (const char16_t unit : units) {
@@ -209,4 +175,8 @@ std::string EncodeGbk(std::u16string_view units) {
     return result;
 }
 
-}  // namespace codepage
+char16_t DefaultCharacter() {
+    return u'?';
+}
+
+}  // namespace codepage::backend

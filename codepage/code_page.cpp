@@ -1,14 +1,19 @@
-#include "platform/codepage/code_page.h"
+#include "codepage/code_page.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/codepage/code_page_backend.h"
+#include "codepage/code_page_backend.h"
 
+namespace codepage {
 namespace {
 
+bool IsLeadByte(unsigned char byte) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
 bool KnownCodePage(unsigned codePage) {
-    return codePage == CP_ACP || codePage == CP_GBK;
+    return codePage == kAnsi || codePage == kGbk;
 }
 
 std::size_t SourceLength(const char* source, int sourceBytes) {
@@ -43,13 +48,20 @@ int CopyOut(const Out& converted, typename Out::value_type* destination, int des
 
 }  // namespace
 
+std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
+    return IsLeadByte(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size() &&
+                   bytes[at + 1] != '\0'
+               ? 2
+               : 1;
+}
+
 int MultiByteToWideChar(unsigned codePage, unsigned long /*flags*/, const char* source,
                         int sourceBytes, char16_t* destination, int destinationSize) {
     if (!KnownCodePage(codePage) || source == nullptr) {
         return 0;
     }
     const std::u16string converted =
-        codepage::DecodeGbk(std::string_view(source, SourceLength(source, sourceBytes)), u'?');
+        AnsiToUtf16(std::string_view(source, SourceLength(source, sourceBytes)));
     return CopyOut(converted, destination, destinationSize);
 }
 
@@ -59,18 +71,38 @@ int WideCharToMultiByte(unsigned codePage, unsigned long /*flags*/, const char16
         return 0;
     }
     const std::string converted =
-        codepage::EncodeGbk(std::u16string_view(source, SourceLength(source, sourceUnits)));
+        Utf16ToAnsi(std::u16string_view(source, SourceLength(source, sourceUnits)));
     return CopyOut(converted, destination, destinationSize);
 }
 
 std::u16string AnsiToUtf16(std::string_view ansi, char16_t replacement) {
-    return codepage::DecodeGbk(ansi, replacement);
+    std::u16string result;
+    result.reserve(ansi.size());
+    for (std::size_t at = 0; at < ansi.size();) {
+        const std::string_view sequence = ansi.substr(at, SequenceLength(ansi, at));
+        result += backend::Decode(sequence).unit.value_or(replacement);
+        at += sequence.size();
+    }
+    return result;
 }
 
 std::string Utf16ToAnsi(std::u16string_view utf16) {
-    return codepage::EncodeGbk(utf16);
+    return backend::Encode(utf16);
+}
+
+char16_t DefaultCharacter() {
+    return backend::DefaultCharacter();
 }
 
 bool IsValidAnsi(std::string_view ansi) {
-    return codepage::IsGbk(ansi);
+    for (std::size_t at = 0; at < ansi.size();) {
+        const std::string_view sequence = ansi.substr(at, SequenceLength(ansi, at));
+        if (!backend::Decode(sequence).gbk) {
+            return false;
+        }
+        at += sequence.size();
+    }
+    return true;
 }
+
+}  // namespace codepage

@@ -1,0 +1,22 @@
+// What an edit field keeps of an insertion, its limit counted in GBK bytes as the
+// window system counts it for an ANSI field: a Chinese character takes two. One rule
+// for typing, pasting, EM_REPLACESEL and an input method's commits on every backend.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct FittedInsertion {
+    std::u16string text;   // what goes in place of the selection
+    bool refused = false;  // something was left out: the field rings
+    bool full = false;     // the limit left it out (EN_MAXTEXT on Windows)
+};
+
+// The part of `inserted` that fits in place of text[selectionStart, selectionEnd): the
+// first line only, then character by character (a surrogate pair is one), control
+// characters and characters GBK lacks refused, until one does not fit. A line break is
+// where a single line ends, not a refusal.
+FittedInsertion FitToByteLimit(std::u16string_view text, std::size_t selectionStart,
+                               std::size_t selectionEnd, std::size_t limit,
+                               std::u16string_view inserted);

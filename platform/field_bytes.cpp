@@ -1,0 +1,86 @@
+#include "platform/field_bytes.h"
+
+#include <algorithm>
+
+#include "codepage/code_page.h"
+
+namespace {
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+char16_t ShownUnit(std::string_view sequence, FieldBytes::NotGbk notGbk) {
+    if (notGbk == FieldBytes::NotGbk::kAsReplacement && !codepage::IsValidAnsi(sequence)) {
+        return u'\uFFFD';
+    }
+    // Each sequence decodes to exactly one unit.
+    return codepage::AnsiToUtf16(sequence, codepage::DefaultCharacter()).front();
+}
+
+}  // namespace
+
+FieldBytes::FieldBytes(std::string_view bytes, NotGbk notGbk) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::string_view sequence = bytes.substr(at, codepage::SequenceLength(bytes, at));
+        m_shown += ShownUnit(sequence, notGbk);
+        m_unitBytes.emplace_back(sequence);
+        at += sequence.size();
+    }
+}
+
+std::string FieldBytes::Bytes() const {
+    std::string bytes;
+    for (const std::string& unit : m_unitBytes) {
+        bytes += unit;
+    }
+    return bytes;
+}
+
+FieldBytes::Unchanged FieldBytes::UnchangedBy(std::u16string_view before,
+                                              std::u16string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    Unchanged unchanged;
+    while (unchanged.atStart < shorter && before[unchanged.atStart] == after[unchanged.atStart]) {
+        ++unchanged.atStart;
+    }
+    while (unchanged.atEnd < shorter - unchanged.atStart &&
+           before[before.size() - 1 - unchanged.atEnd] ==
+               after[after.size() - 1 - unchanged.atEnd]) {
+        ++unchanged.atEnd;
+    }
+    // Half a surrogate pair is not a character of its own.
+    if (unchanged.atStart > 0 && IsHighSurrogate(before[unchanged.atStart - 1])) {
+        --unchanged.atStart;
+    }
+    if (unchanged.atEnd > 0 && IsLowSurrogate(before[before.size() - unchanged.atEnd])) {
+        --unchanged.atEnd;
+    }
+    return unchanged;
+}
+
+FieldBytes FieldBytes::Edited(std::u16string_view shown) const {
+    const Unchanged unchanged = UnchangedBy(m_shown, shown);
+    const auto offset = [](std::size_t count) { return static_cast<std::ptrdiff_t>(count); };
+    FieldBytes after;
+    after.m_shown = shown;
+    after.m_unitBytes.assign(m_unitBytes.begin(), m_unitBytes.begin() + offset(unchanged.atStart));
+    const std::u16string_view inserted =
+        shown.substr(unchanged.atStart, shown.size() - unchanged.atEnd - unchanged.atStart);
+    for (std::size_t at = 0; at < inserted.size();) {
+        const std::size_t length = at + 1 < inserted.size() && IsHighSurrogate(inserted[at]) &&
+                                           IsLowSurrogate(inserted[at + 1])
+                                       ? 2
+                                       : 1;
+        after.m_unitBytes.push_back(codepage::Utf16ToAnsi(inserted.substr(at, length)));
+        after.m_unitBytes.resize(after.m_unitBytes.size() + length - 1);
+        at += length;
+    }
+    after.m_unitBytes.insert(after.m_unitBytes.end(), m_unitBytes.end() - offset(unchanged.atEnd),
+                             m_unitBytes.end());
+    return after;
+}

@@ -1,0 +1,46 @@
+// What an edit field holds beneath the characters it shows: the bytes of every shown
+// character. The field shows byte text decoded, and bytes that are not valid GBK
+// decode lossily ("81FF" shows as one character that encodes as "?"), so that the
+// bytes the program set survive only when an edit changes the bytes of the
+// characters it inserts or removes, and no others.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FieldBytes {
+  public:
+    // How a sequence that is no GBK character shows.
+    enum class NotGbk {
+        kAsDecoded,      // as the code page decodes it: 0xFF as U+F8F5, a sequence
+                         // that has no character as the system's default character
+        kAsReplacement,  // as U+FFFD, so that the user sees it is not text
+    };
+
+    FieldBytes() = default;
+    // What the program set, cut into GBK's sequences, one shown unit each.
+    FieldBytes(std::string_view bytes, NotGbk notGbk);
+
+    const std::u16string& Shown() const { return m_shown; }
+    std::string Bytes() const;
+
+    // The field shows `shown` after an edit, which lies between what is unchanged at
+    // the start and at the end: those characters keep their bytes, and the ones the
+    // edit inserted take theirs from the code page.
+    FieldBytes Edited(std::u16string_view shown) const;
+
+    // How many units of `before` an edit to `after` left alone at the start and at the
+    // end, never half a surrogate pair.
+    struct Unchanged {
+        std::size_t atStart = 0;
+        std::size_t atEnd = 0;
+    };
+    static Unchanged UnchangedBy(std::u16string_view before, std::u16string_view after);
+
+  private:
+    std::u16string m_shown;
+    // The bytes behind m_shown[i]; the second unit of a surrogate pair has none.
+    std::vector<std::string> m_unitBytes;
+};

@@ -1,0 +1,72 @@
+#include "platform/qt/undo_history.h"
+
+#include <utility>
+
+namespace {
+
+std::u16string_view Units(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
+QString ShownText(const FieldBytes& bytes) {
+    return QString::fromStdU16String(bytes.Shown());
+}
+
+UndoHistory::UndoHistory() : m_states(1) {}
+
+QString UndoHistory::Reset(std::string_view bytes) {
+    // What is not a GBK character shows as U+FFFD, so that the user sees it is not text.
+    m_states.assign(1, State{FieldBytes(bytes, FieldBytes::NotGbk::kAsReplacement), 0});
+    m_current = 0;
+    m_typing = false;
+    return ShownText(m_states.front().bytes);
+}
+
+void UndoHistory::Edited(const QString& text, int cursor, bool typed) {
+    const State& before = Current();
+    const std::u16string_view shown = Units(text);
+    const std::u16string& old = before.bytes.Shown();
+    if (shown == old) {
+        m_states[m_current].cursor = cursor;
+        return;
+    }
+    State after{before.bytes.Edited(shown), cursor};
+
+    const FieldBytes::Unchanged unchanged = FieldBytes::UnchangedBy(old, shown);
+    const std::size_t prefix = unchanged.atStart;
+    const std::size_t inserted = shown.size() - unchanged.atEnd - prefix;
+    const bool oneCharacter = old.size() - unchanged.atEnd == prefix && inserted >= 1 &&
+                              inserted <= 2 &&
+                              static_cast<std::size_t>(cursor) == prefix + inserted &&
+                              (inserted == 1 || QChar::isHighSurrogate(shown[prefix]));
+    const bool typing = typed && oneCharacter;
+    if (typing && m_typing && static_cast<std::size_t>(before.cursor) == prefix && m_current > 0) {
+        m_states[m_current] = std::move(after);
+        return;
+    }
+    m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(m_current) + 1, m_states.end());
+    m_states.push_back(std::move(after));
+    if (m_states.size() > kDepth + 1) {
+        m_states.erase(m_states.begin());
+    }
+    m_current = m_states.size() - 1;
+    m_typing = typing;
+}
+
+const UndoHistory::State& UndoHistory::Undo() {
+    if (CanUndo()) {
+        --m_current;
+    }
+    m_typing = false;
+    return Current();
+}
+
+const UndoHistory::State& UndoHistory::Redo() {
+    if (CanRedo()) {
+        ++m_current;
+    }
+    m_typing = false;
+    return Current();
+}
