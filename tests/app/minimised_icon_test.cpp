@@ -8,6 +8,11 @@
 #include "main_dialog_fixture.h"
 #include "res/icons.h"
 
+// Failures name the point.
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << "(" << point.x() << ", " << point.y() << ")";
+}
+
 namespace {
 
 struct IconCase {
@@ -20,18 +25,29 @@ void PrintTo(const IconCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// Opaque icon pixels that the canvas does not show with the icon's top left at `at`.
-int Misplaced(const QImage& canvas, const QImage& icon, QPoint at) {
-    int misplaced = 0;
+// Every opaque pixel of the icon, with its top left at `at`.
+bool ShowsIconAt(const QImage& canvas, const QImage& icon, QPoint at) {
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             if (qAlpha(icon.pixel(x, y)) == 255 &&
                 canvas.pixel(at + QPoint(x, y)) != icon.pixel(x, y)) {
-                ++misplaced;
+                return false;
             }
         }
     }
-    return misplaced;
+    return true;
+}
+
+// Where the canvas shows the whole icon, top left first; (-1, -1) when nowhere.
+QPoint FindIcon(const QImage& canvas, const QImage& icon) {
+    for (int y = 0; y + icon.height() <= canvas.height(); ++y) {
+        for (int x = 0; x + icon.width() <= canvas.width(); ++x) {
+            if (ShowsIconAt(canvas, icon, QPoint(x, y))) {
+                return {x, y};
+            }
+        }
+    }
+    return {-1, -1};
 }
 
 class MinimisedIconTest : public MainDialogTest, public testing::WithParamInterface<IconCase> {};
@@ -46,8 +62,9 @@ TEST_P(MinimisedIconTest, IconIsDrawnCentredInTheClientArea) {
         PaintMinimised(m_dialog, GetParam().client, painter);
     });
     const QImage icon = QImage(FindIconXpm(IDR_MAINFRAME)).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(Misplaced(canvas, icon, origin + GetParam().icon), 0);
-    EXPECT_GT(Misplaced(canvas, icon, origin + GetParam().icon + QPoint(1, 0)), 0);
+    EXPECT_EQ(FindIcon(canvas, icon) - origin, GetParam().icon);
+    // The icon is told apart from itself a pixel off, so a wrong offset cannot pass.
+    EXPECT_FALSE(ShowsIconAt(canvas, icon, origin + GetParam().icon + QPoint(1, 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientAreas, MinimisedIconTest,
@@ -66,7 +83,7 @@ TEST_F(MainDialogTest, NotMinimisedTheDialogPaintsNoIcon) {
         window.render(&painter, QPoint(), QRegion(0, 0, 64, 64));
     });
     const QImage icon = QImage(FindIconXpm(IDR_MAINFRAME)).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_GT(Misplaced(canvas, icon, QPoint(0, 0)), 0);
+    EXPECT_EQ(FindIcon(canvas, icon), QPoint(-1, -1));
 }
 
 }  // namespace

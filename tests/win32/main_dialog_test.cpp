@@ -4,9 +4,11 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/converter_dialog.h"
 #include "tests/win32/dialog_driver.h"
+#include "tests/win32/import_stand_in.h"
 
 namespace {
 
@@ -159,6 +161,84 @@ TEST_F(MainDialogTest, MinimisedItPaintsAndIsDraggedAsTheProgramsIcon) {
         EXPECT_TRUE(GetUpdateRect(dialog, nullptr, FALSE) == FALSE);
     });
 }
+
+// What the minimised dialog asks the system to draw, and a client area of the size the
+// test wants while it is minimised, which the window's frame computes (WM_NCCALCSIZE).
+struct DrawnIcon {
+    int x;
+    int y;
+    HICON icon;
+};
+std::vector<DrawnIcon> g_drawnIcons;
+ULONG_PTR g_drawIcon = 0;
+SIZE g_minimisedClient = {};
+WNDPROC g_dialogProc = nullptr;
+
+BOOL WINAPI RecordingDrawIcon(HDC context, int x, int y, HICON icon) {
+    g_drawnIcons.push_back({x, y, icon});
+    return reinterpret_cast<decltype(&DrawIcon)>(g_drawIcon)(context, x, y, icon);
+}
+
+LRESULT CALLBACK MinimisedClientProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCALCSIZE && wParam != FALSE && IsIconic(window)) {
+        RECT& client = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0];
+        client.right = client.left + g_minimisedClient.cx;
+        client.bottom = client.top + g_minimisedClient.cy;
+        return 0;
+    }
+    return CallWindowProcW(g_dialogProc, window, message, wParam, lParam);
+}
+
+struct IconCase {
+    const char* name;
+    SIZE client;
+    POINT icon;
+};
+
+void PrintTo(const IconCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MinimisedIconTest : public MainDialogTest, public testing::WithParamInterface<IconCase> {};
+
+TEST_P(MinimisedIconTest, IconIsDrawnCentredInTheClientArea) {
+    ASSERT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    ASSERT_EQ(GetSystemMetrics(SM_CYICON), 32);
+    const ImportStandIn drawIcon(L"user32.dll", "DrawIcon",
+                                 reinterpret_cast<ULONG_PTR>(&RecordingDrawIcon));
+    ASSERT_TRUE(drawIcon.Active());
+    g_drawIcon = drawIcon.Original();
+    g_minimisedClient = GetParam().client;
+    Run([&](HWND dialog) {
+        g_dialogProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MinimisedClientProc)));
+        ShowWindow(dialog, SW_MINIMIZE);
+        ASSERT_TRUE(IsIconic(dialog));
+        SetWindowPos(dialog, nullptr, 0, 0, 200, 200,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        RECT client = {};
+        GetClientRect(dialog, &client);
+        ASSERT_EQ(client.right, GetParam().client.cx);
+        ASSERT_EQ(client.bottom, GetParam().client.cy);
+
+        g_drawnIcons.clear();
+        SendMessageW(dialog, WM_PAINT, 0, 0);
+        ASSERT_EQ(g_drawnIcons.size(), 1u);
+        EXPECT_EQ(g_drawnIcons[0].x, GetParam().icon.x);
+        EXPECT_EQ(g_drawnIcons[0].y, GetParam().icon.y);
+        EXPECT_EQ(g_drawnIcons[0].icon,
+                  LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)));
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProc));
+        ShowWindow(dialog, SW_RESTORE);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientAreas, MinimisedIconTest,
+                         testing::Values(IconCase{"ThirtySixSquare", {36, 36}, {2, 2}},
+                                         IconCase{"Empty", {0, 0}, {-15, -15}}),
+                         [](const testing::TestParamInfo<IconCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(MainDialogTest, FieldsTakeTheirLimitsInGbkBytes) {
     Run([&](HWND dialog) {
