@@ -37,28 +37,17 @@ const wchar_t* ParentClass() {
     return atom != 0 ? L"ByteLimitEditTestParent" : nullptr;
 }
 
-std::wstring CompositionResult(HWND edit) {
-    std::wstring result;
-    if (HIMC context = ImmGetContext(edit); context != nullptr) {
-        const LONG size = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
-        if (size > 0) {
-            result.resize(static_cast<std::size_t>(size) / sizeof(wchar_t));
-            ImmGetCompositionStringW(context, GCS_RESULTSTR, result.data(),
-                                     static_cast<DWORD>(size));
-        }
-        ImmReleaseContext(edit, context);
-    }
-    return result;
-}
-
-// An edit control that puts an input method's result in itself.
+// A control that puts an input method's result in itself when told of it, as Windows'
+// controls do, instead of leaving it to come as WM_IME_CHAR. It stands beneath the
+// field's subclass, so it sees the result only if the field passes it on; the result is
+// the one the test's input method commits.
 WNDPROC g_editProc = nullptr;
+std::wstring g_committing;
 
 LRESULT CALLBACK ResultTakingEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_IME_COMPOSITION && (lParam & GCS_RESULTSTR) != 0) {
-        const std::wstring result = CompositionResult(edit);
         CallWindowProcW(g_editProc, edit, EM_REPLACESEL, TRUE,
-                        reinterpret_cast<LPARAM>(result.c_str()));
+                        reinterpret_cast<LPARAM>(g_committing.c_str()));
         return 0;
     }
     return CallWindowProcW(g_editProc, edit, message, wParam, lParam);
@@ -444,6 +433,7 @@ void ByteLimitEditTest::Commit(std::size_t limit, const std::wstring& before,
     if (context == nullptr) {
         GTEST_SKIP() << "the field has no input context";
     }
+    g_committing = result;
     std::wstring composition = result;
     const auto bytes = static_cast<DWORD>(composition.size() * sizeof(wchar_t));
     const bool composed = ImmSetCompositionStringW(context, SCS_SETSTR, composition.data(), bytes,
