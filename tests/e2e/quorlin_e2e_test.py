@@ -178,49 +178,37 @@ class EndToEnd(unittest.TestCase):
         s.press(EXIT)
         self.assertEqual(s.program.exit_status(), 0)
 
-    def test_hex_both_ways_and_percent(self):
+    # In one session, each row after the one before: what the source and the encoded
+    # field are set to (None: left as the row before left it), whether "%" is checked,
+    # the button pressed (None: none), and the field read back with what it holds.
+    CONVERSIONS = [
+        ("AB", "", False, CONVERT, ENCODED, "4142"),
+        ("", None, False, CONVERT, SOURCE, "AB"),
+        ("a b", "", True, CONVERT, ENCODED, "a%20b"),
+        (CHINESE_TYPED, "", False, None, SOURCE, "中文"),
+        (None, None, False, CONVERT, ENCODED, "D6D0CEC4"),
+        (None, "", True, CONVERT, ENCODED, "%D6%D0%CE%C4"),
+        (None, "", True, ENTITY, ENCODED, "&#20013;&#25991;"),
+        ("", None, True, ENTITY, SOURCE, "中文"),
+        ("", "%D6%D0%CE%C4", True, CONVERT, SOURCE, "中文"),
+        ("", "D6D0CEC4", False, CONVERT, SOURCE, "中文"),
+    ]
+
+    def test_hex_percent_and_entities_both_ways(self):
         s = self.session
-        s.set_field(SOURCE, "AB")
-        s.press(CONVERT)
-        self.assertEqual(s.read_field(ENCODED), "4142")
-        s.set_field(SOURCE, "")
-        s.press(CONVERT)
-        self.assertEqual(s.read_field(SOURCE), "AB")
-
-        s.set_field(ENCODED, "")
-        s.set_field(SOURCE, "a b")
-        s.press(PERCENT)
-        s.press(CONVERT)
-        self.assertEqual(s.read_field(ENCODED), "a%20b")
-
-    def test_chinese_through_every_form(self):
-        s = self.session
-        s.set_field(SOURCE, CHINESE_TYPED)
-        self.assertEqual(s.read_field(SOURCE), "中文")
-        s.press(CONVERT)
-        self.assertEqual(s.read_field(ENCODED), "D6D0CEC4")
-
-        s.set_field(ENCODED, "")
-        s.press(PERCENT)
-        s.press(CONVERT)
-        self.assertEqual(s.read_field(ENCODED), "%D6%D0%CE%C4")
-
-        s.set_field(ENCODED, "")
-        s.press(ENTITY)
-        self.assertEqual(s.read_field(ENCODED), "&#20013;&#25991;")
-
-        s.set_field(SOURCE, "")
-        s.press(ENTITY)
-        self.assertEqual(s.read_field(SOURCE), "中文")
-
-        # And back from both hex forms, the percent one while "%" is checked.
-        for encoded in ("%D6%D0%CE%C4", "D6D0CEC4"):
-            with self.subTest(encoded=encoded):
-                s.set_field(SOURCE, "")
-                s.set_field(ENCODED, encoded)
-                s.press(CONVERT)
-                self.assertEqual(s.read_field(SOURCE), "中文")
-                s.press(PERCENT)
+        percent = False
+        for row in self.CONVERSIONS:
+            source, encoded, percent_checked, button, field, expected = row
+            with self.subTest(row=row):
+                for stop, text in ((SOURCE, source), (ENCODED, encoded)):
+                    if text is not None:
+                        s.set_field(stop, text)
+                if percent_checked != percent:
+                    s.press(PERCENT)
+                    percent = percent_checked
+                if button is not None:
+                    s.press(button)
+                self.assertEqual(s.read_field(field), expected)
 
     def test_typing_stops_at_fifteen_chinese_characters(self):
         s = self.session

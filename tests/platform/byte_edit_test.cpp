@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QInputMethodEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -77,16 +76,6 @@ TEST_F(ByteEditTest, PasteInsertsOnlyWhatFits) {
     QApplication::clipboard()->setText(u"一二三四五"_s);
     QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(m_edit->text(), u"a一二"_s);
-}
-
-TEST_F(ByteEditTest, OnlyCommittedTextCounts) {
-    Limit(2);
-    QInputMethodEvent composing(u"zhongwen"_s, {});
-    QApplication::sendEvent(m_edit, &composing);
-    EXPECT_TRUE(m_edit->text().isEmpty());
-    Commit(*m_edit, u"中"_s);
-    EXPECT_EQ(m_edit->text(), u"中"_s);
-    EXPECT_EQ(Bytes(), "\xD6\xD0");
 }
 
 TEST_F(ByteEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {

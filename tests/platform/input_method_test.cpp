@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/qt/byte_edit.h"
 
@@ -45,50 +47,91 @@ TEST_F(InputMethodTest, FieldsTakeInputMethods) {
     EXPECT_TRUE(m_edit->inputMethodQuery(Qt::ImEnabled).toBool());
 }
 
-TEST_F(InputMethodTest, PreeditLongerThanTheRoomLeftIsNeitherCutNorRead) {
-    Limit(4);
-    Commit(u"ab"_s);
-    Compose(u"zhong'wen"_s);
-    EXPECT_EQ(m_edit->text(), u"ab"_s);
-    EXPECT_EQ(m_edit->Text(), "ab");
-    EXPECT_EQ(m_edit->inputMethodQuery(Qt::ImSurroundingText).toString(), u"ab"_s);
-    Commit(u"中"_s);
-    EXPECT_EQ(m_edit->text(), u"ab中"_s);
-    EXPECT_EQ(m_edit->Text(), "ab\xD6\xD0");
+// One thing the input method (or the user, between compositions) does, and what the field
+// shows and gives the data exchange afterwards; a null expectation is not checked.
+struct Step {
+    enum Action { kCompose, kCommit, kSelectAll } action;
+    const char16_t* text = u"";
+    int replaceFrom = 0;
+    int replaceLength = 0;
+    const char16_t* shown = nullptr;
+    const char* bytes = nullptr;
+};
+
+struct InputMethodCase {
+    const char* name;
+    std::size_t limit;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const InputMethodCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(InputMethodTest, CommitAfterPreeditIsCutToTheLimit) {
-    Limit(3);
-    Commit(u"a"_s);
-    Compose(u"zhongwen"_s);
-    Commit(u"中文"_s);
-    EXPECT_EQ(m_edit->text(), u"a中"_s);
-    EXPECT_EQ(m_edit->Text(), "a\xD6\xD0");
+class InputMethodCaseTest : public InputMethodTest,
+                            public testing::WithParamInterface<InputMethodCase> {};
+
+TEST_P(InputMethodCaseTest, OnlyWhatIsCommittedIsTheFieldsTextAndCountsAgainstItsLimit) {
+    Limit(GetParam().limit);
+    for (std::size_t at = 0; at < GetParam().steps.size(); ++at) {
+        const Step& step = GetParam().steps[at];
+        SCOPED_TRACE("step " + std::to_string(at + 1));
+        switch (step.action) {
+            case Step::kCompose:
+                Compose(QString::fromUtf16(step.text));
+                break;
+            case Step::kCommit:
+                Commit(QString::fromUtf16(step.text), step.replaceFrom, step.replaceLength);
+                break;
+            case Step::kSelectAll:
+                m_edit->selectAll();
+                break;
+        }
+        if (step.shown != nullptr) {
+            const QString shown = QString::fromUtf16(step.shown);
+            EXPECT_EQ(m_edit->text(), shown);
+            // What the input method itself is told the field holds.
+            EXPECT_EQ(m_edit->inputMethodQuery(Qt::ImSurroundingText).toString(), shown);
+        }
+        if (step.bytes != nullptr) {
+            EXPECT_EQ(m_edit->Text(), step.bytes);
+        }
+    }
 }
 
-TEST_F(InputMethodTest, FullFieldStillComposesButRefusesTheCommit) {
-    Limit(2);
-    Commit(u"中"_s);
-    Compose(u"wen"_s);
-    Commit(u"文"_s);
-    EXPECT_EQ(m_edit->text(), u"中"_s);
-    // The refused commit leaves the field usable: the next composition
-    // replaces the character the user selects.
-    m_edit->selectAll();
-    Compose(u"wen"_s);
-    Commit(u"文"_s);
-    EXPECT_EQ(m_edit->text(), u"文"_s);
-}
-
-TEST_F(InputMethodTest, CommitReplacingTextBeforeTheCursorCountsOnlyWhatRemains) {
-    // Input methods that correct what was typed replace characters before
-    // the cursor in the commit itself; the limit holds the result.
-    Limit(4);
-    Commit(u"ab中"_s);
-    Commit(u"文"_s, -1, 1);
-    EXPECT_EQ(m_edit->text(), u"ab文"_s);
-    Commit(u"一二"_s, -1, 1);
-    EXPECT_EQ(m_edit->text(), u"ab一"_s);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputMethodCaseTest,
+    testing::Values(InputMethodCase{"PreeditIsNeitherShownAsTextNorRead",
+                                    2,
+                                    {{Step::kCompose, u"zhongwen", 0, 0, u"", ""},
+                                     {Step::kCommit, u"中", 0, 0, u"中", "\xD6\xD0"}}},
+                    InputMethodCase{"PreeditLongerThanTheRoomLeftIsNeitherCutNorRead",
+                                    4,
+                                    {{Step::kCommit, u"ab"},
+                                     {Step::kCompose, u"zhong'wen", 0, 0, u"ab", "ab"},
+                                     {Step::kCommit, u"中", 0, 0, u"ab中", "ab\xD6\xD0"}}},
+                    InputMethodCase{"CommitAfterPreeditIsCutToTheLimit",
+                                    3,
+                                    {{Step::kCommit, u"a"},
+                                     {Step::kCompose, u"zhongwen"},
+                                     {Step::kCommit, u"中文", 0, 0, u"a中", "a\xD6\xD0"}}},
+                    // The refused commit leaves the field usable: the next composition replaces the
+                    // character the user selects.
+                    InputMethodCase{"FullFieldStillComposesButRefusesTheCommit",
+                                    2,
+                                    {{Step::kCommit, u"中"},
+                                     {Step::kCompose, u"wen"},
+                                     {Step::kCommit, u"文", 0, 0, u"中"},
+                                     {Step::kSelectAll},
+                                     {Step::kCompose, u"wen"},
+                                     {Step::kCommit, u"文", 0, 0, u"文"}}},
+                    // Input methods that correct what was typed replace characters before the
+                    // cursor in the commit itself; the limit holds the result.
+                    InputMethodCase{"CommitReplacingTextBeforeTheCursorCountsOnlyWhatRemains",
+                                    4,
+                                    {{Step::kCommit, u"ab中"},
+                                     {Step::kCommit, u"文", -1, 1, u"ab文"},
+                                     {Step::kCommit, u"一二", -1, 1, u"ab一"}}}),
+    [](const testing::TestParamInfo<InputMethodCase>& param) { return param.param.name; });
 
 }  // namespace
