@@ -127,4 +127,3 @@ int CButton::GetCheck() const {
     return m_hWnd != nullptr ? static_cast<int>(ws::Send(m_hWnd, BM_GETCHECK, 0, 0))
                              : BST_UNCHECKED;
 }
-

@@ -15,12 +15,12 @@
 #include "platform/qt/byte_edit.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_face.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/win_app.h"
 #include "platform/window.h"
-#include "platform/window_placement.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -174,27 +174,6 @@ QMargins DialogWindow::FrameMargins() const {
         return owner->windowHandle()->frameMargins();
     }
     return {};
-}
-
-namespace {
-
-RECT AsRect(const QRect& rect) {
-    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
-}  // namespace
-
-QPoint CentredPosition(QSize frame, const QWidget* owner) {
-    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
-                                ? owner->screen()
-                                : QGuiApplication::primaryScreen();
-    const RECT area =
-        AsRect(screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), frame));
-    const bool ownerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
-    const RECT ownerFrame = AsRect(ownerShown ? owner->frameGeometry() : QRect());
-    const FramePosition at = CentredFramePosition(frame.width(), frame.height(), area,
-                                                  ownerShown ? &ownerFrame : nullptr);
-    return {static_cast<int>(at.x), static_cast<int>(at.y)};
 }
 
 void DialogWindow::Place() {

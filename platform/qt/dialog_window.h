@@ -13,10 +13,6 @@
 #include "platform/qt/native_window.h"
 #include "res/dialog_template.h"
 
-// Where a window whose frame has this size goes by the framework's rule: over
-// the owner's frame, or in the work area of its screen.
-QPoint CentredPosition(QSize frame, const QWidget* owner);
-
 class DialogWindow final : public QDialog, public NativeWindow {
   public:
     // owner: the window that stays blocked while this one runs, or nullptr.

@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "platform/module_names.h"
-#include "platform/qt/dialog_window.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/win_app.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/frame_placement.h"
 #include "platform/win32/program_module.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win_app.h"
@@ -59,11 +58,6 @@ bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text)
     return AppendMenuW(menu, flags, id, WideFromGbk(text).c_str()) != FALSE;
 }
 
-int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
-    const MessageBoxPlacement placement(owner);
-    return MessageBoxW(owner, WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(), type);
-}
-
 std::string ws::LoadStringResource(UINT id) {
     // With no buffer LoadStringW hands out the resource's own UTF-16 text.
     const wchar_t* text = nullptr;
@@ -101,18 +95,6 @@ void ws::EndPainting(HWND window, HDC context) {
 
 bool ws::PaintIcon(HDC context, int x, int y, HICON icon) {
     return context != nullptr && icon != nullptr && DrawIcon(context, x, y, icon) != FALSE;
-}
-
-ws::HelpAnswer ws::AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command,
-                                 DWORD_PTR data) {
-    const std::wstring path = WideFromUtf8(helpFile);
-    // The engine would only start to say that the file is missing, in a
-    // window of its own.
-    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        return HelpAnswer::FileMissing;
-    }
-    return WinHelpW(mainWindow, path.c_str(), command, data) ? HelpAnswer::Shown
-                                                             : HelpAnswer::EngineMissing;
 }
 
 std::string ws::ExecutablePath() {

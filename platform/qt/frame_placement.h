@@ -1,0 +1,11 @@
+// Carries the framework's placement rule to a window of this system: measures
+// the owner's frame and the work area of its screen; the caller moves.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+// Where a window whose frame has this size goes: over the owner's frame, or in
+// the work area of its screen.
+QPoint CentredPosition(QSize frame, const QWidget* owner);

@@ -1,0 +1,12 @@
+// Message boxes: the system's own, placed over their owner by the framework's
+// rule.
+#include <string_view>
+
+#include "platform/win32/frame_placement.h"
+#include "platform/win32/wide_text.h"
+#include "platform/window_system.h"
+
+int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
+    const MessageBoxPlacement placement(owner);
+    return MessageBoxW(owner, WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(), type);
+}
