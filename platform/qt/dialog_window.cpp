@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "platform/qt/byte_edit.h"
+#include "platform/qt/byte_limit_edit.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_face.h"
 #include "platform/qt/frame_placement.h"

@@ -1,6 +1,6 @@
 // The edit field's limit is in GBK bytes, and it gives back the bytes the
 // program set until the user changes them.
-#include "platform/qt/byte_edit.h"
+#include "platform/qt/byte_limit_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/byte_edit.h"
+#include "platform/qt/byte_limit_edit.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "platform/qt/byte_edit.h"
+#include "platform/qt/byte_limit_edit.h"
 
 #include <QAction>
 #include <QApplication>
