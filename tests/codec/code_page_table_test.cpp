@@ -131,10 +131,15 @@ constexpr std::uint64_t kFnvPrime = 0x100000001B3u;
 // (code_page_fingerprints.inc, which this test writes when QUORLIN_WRITE_FINGERPRINTS
 // names a file), so that a failure names the first input whose conversion changed.
 TEST(CodePageTable, EveryInputConvertsAsOnWindows) {
-    static constexpr char kPinned[] =
+    // Lines of 64 inputs each: one literal of them all would be longer than a
+    // compiler need take.
+    static constexpr std::string_view kPinned[] = {
 #include "tests/codec/code_page_fingerprints.inc"
-        ;
-    const std::string_view pinned(kPinned);
+    };
+    std::string pinned;
+    for (const std::string_view line : kPinned) {
+        pinned += line;
+    }
     std::uint64_t digest = kFnvBasis;
     std::string fingerprints;
     std::string firstDifference;
@@ -162,7 +167,7 @@ TEST(CodePageTable, EveryInputConvertsAsOnWindows) {
             "// is Windows'.\n",
             out);
         for (std::size_t at = 0; at < fingerprints.size(); at += 128) {
-            std::fprintf(out, "\"%s\"\n", fingerprints.substr(at, 128).c_str());
+            std::fprintf(out, "\"%s\",\n", fingerprints.substr(at, 128).c_str());
         }
         ASSERT_EQ(std::fclose(out), 0);
     }
