@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "codepage/code_page.h"
+#include "platform/utf16_characters.h"
 
 namespace {
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // C0, DEL and C1, as the window system's edit control refuses them.
 bool IsControl(char16_t unit) {
@@ -47,10 +40,7 @@ FittedInsertion FitToByteLimit(std::u16string_view text, std::size_t selectionSt
 
     FittedInsertion fitted;
     for (std::size_t at = 0; at < inserted.size();) {
-        const std::size_t length = at + 1 < inserted.size() && IsHighSurrogate(inserted[at]) &&
-                                           IsLowSurrogate(inserted[at + 1])
-                                       ? 2
-                                       : 1;
+        const std::size_t length = CharacterLength(inserted, at);
         const std::u16string_view character = inserted.substr(at, length);
         const std::size_t bytes = CharacterBytes(character);
         if (bytes == 0) {

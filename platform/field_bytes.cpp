@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "codepage/code_page.h"
+#include "platform/utf16_characters.h"
 
 namespace {
-
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 char16_t ShownUnit(std::string_view sequence, FieldBytes::NotGbk notGbk) {
     if (notGbk == FieldBytes::NotGbk::kAsReplacement && !codepage::IsValidAnsi(sequence)) {
@@ -72,10 +65,7 @@ FieldBytes FieldBytes::Edited(std::u16string_view shown) const {
     const std::u16string_view inserted =
         shown.substr(unchanged.atStart, shown.size() - unchanged.atEnd - unchanged.atStart);
     for (std::size_t at = 0; at < inserted.size();) {
-        const std::size_t length = at + 1 < inserted.size() && IsHighSurrogate(inserted[at]) &&
-                                           IsLowSurrogate(inserted[at + 1])
-                                       ? 2
-                                       : 1;
+        const std::size_t length = CharacterLength(inserted, at);
         after.m_unitBytes.push_back(codepage::Utf16ToAnsi(inserted.substr(at, length)));
         after.m_unitBytes.resize(after.m_unitBytes.size() + length - 1);
         at += length;

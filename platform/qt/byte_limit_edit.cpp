@@ -11,14 +11,6 @@
 
 #include "platform/byte_limit.h"
 
-namespace {
-
-std::u16string_view Units(QStringView text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-}  // namespace
-
 ByteLimitValidator::ByteLimitValidator(ByteEdit& edit) : m_edit(edit) {}
 
 QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
@@ -45,9 +37,9 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
         return Acceptable;
     }
     // The edit took the place of before[prefix, before.size() - suffix).
-    const FittedInsertion fitted = FitToByteLimit(Units(before), static_cast<std::size_t>(prefix),
+    const FittedInsertion fitted = FitToByteLimit(Utf16Of(before), static_cast<std::size_t>(prefix),
                                                   static_cast<std::size_t>(before.size() - suffix),
-                                                  m_edit.m_limit, Units(inserted));
+                                                  m_edit.m_limit, Utf16Of(inserted));
     const QString accepted = QString::fromStdU16String(fitted.text);
     if (accepted.size() == input.size() - suffix - prefix) {
         return Acceptable;

@@ -63,9 +63,12 @@ QString FromAnsi(std::string_view bytes) {
     return QString::fromStdU16String(codepage::AnsiToUtf16(bytes, u'\xFFFD'));
 }
 
+std::u16string_view Utf16Of(QStringView text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 std::string ToAnsi(const QString& text) {
-    return codepage::Utf16ToAnsi(std::u16string_view(
-        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    return codepage::Utf16ToAnsi(Utf16Of(text));
 }
 
 QString FromResource(const char* utf8) {

@@ -63,6 +63,9 @@ class NativeWindow {
     std::optional<QSize> m_minimisedClient;
 };
 
+// The toolkit's text as the units the framework's rules and the code page take.
+std::u16string_view Utf16Of(QStringView text);
+
 // Byte text and the toolkit's text. Bytes that are not valid GBK show as U+FFFD.
 QString FromAnsi(std::string_view bytes);
 std::string ToAnsi(const QString& text);

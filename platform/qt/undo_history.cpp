@@ -2,13 +2,7 @@
 
 #include <utility>
 
-namespace {
-
-std::u16string_view Units(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-}  // namespace
+#include "platform/qt/native_window.h"
 
 QString ShownText(const FieldBytes& bytes) {
     return QString::fromStdU16String(bytes.Shown());
@@ -26,7 +20,7 @@ QString UndoHistory::Reset(std::string_view bytes) {
 
 void UndoHistory::Edited(const QString& text, int cursor, bool typed) {
     const State& before = Current();
-    const std::u16string_view shown = Units(text);
+    const std::u16string_view shown = Utf16Of(text);
     const std::u16string& old = before.bytes.Shown();
     if (shown == old) {
         m_states[m_current].cursor = cursor;

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "platform/byte_limit.h"
+#include "platform/utf16_characters.h"
+#include "platform/win32/window_text.h"
 
 namespace {
 
@@ -27,14 +29,6 @@ struct Field {
     wchar_t pendingHigh = 0;
 };
 
-bool IsHighSurrogate(wchar_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 bool IsKeyDown(int virtualKey) {
     return (GetKeyState(virtualKey) & 0x8000) != 0;
 }
@@ -43,32 +37,13 @@ bool IsReadOnly(HWND edit) {
     return (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0;
 }
 
-std::wstring WindowText(HWND edit) {
-    const int length = GetWindowTextLengthW(edit);
-    std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
-    const int copied = GetWindowTextW(edit, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return text;
-}
-
-std::u16string Units(std::wstring_view text) {
-    return std::u16string(text.begin(), text.end());
-}
-
-struct Fitted {
-    std::wstring text;     // what goes in
-    bool refused = false;  // something was left out
-    bool full = false;     // because the limit was reached
-};
-
 // The part of an inserted text that fits in place of the field's selection.
-Fitted Fit(HWND edit, const Field& field, std::wstring_view inserted) {
+FittedInsertion Fit(HWND edit, const Field& field, std::wstring_view inserted) {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const FittedInsertion fitted =
-        FitToByteLimit(Units(WindowText(edit)), start, end, field.limit, Units(inserted));
-    return {std::wstring(fitted.text.begin(), fitted.text.end()), fitted.refused, fitted.full};
+    return FitToByteLimit(WindowText(edit), start, end, field.limit,
+                          std::u16string(inserted.begin(), inserted.end()));
 }
 
 void Cue(HWND edit, bool full) {
@@ -81,15 +56,16 @@ void Cue(HWND edit, bool full) {
     MessageBeep(MB_OK);
 }
 
-LRESULT Replace(HWND edit, const Field& field, const std::wstring& text, WPARAM canUndo) {
+LRESULT Replace(HWND edit, const Field& field, const std::u16string& text, WPARAM canUndo) {
+    const std::wstring units(text.begin(), text.end());
     return CallWindowProcW(field.original, edit, EM_REPLACESEL, canUndo,
-                           reinterpret_cast<LPARAM>(text.c_str()));
+                           reinterpret_cast<LPARAM>(units.c_str()));
 }
 
 // Through EM_REPLACESEL, so that the control's undo covers it. Nothing of it
 // fitting leaves the field as it was.
 LRESULT Insert(HWND edit, const Field& field, std::wstring_view text, WPARAM canUndo) {
-    const Fitted fitted = Fit(edit, field, text);
+    const FittedInsertion fitted = Fit(edit, field, text);
     if (fitted.refused) {
         Cue(edit, fitted.full);
         if (fitted.text.empty()) {
@@ -102,7 +78,7 @@ LRESULT Insert(HWND edit, const Field& field, std::wstring_view text, WPARAM can
 // One typed character goes to the control as typed, so that its own typing
 // rules (undo, ES_NUMBER, case) still hold.
 void TypeCharacter(HWND edit, const Field& field, std::wstring_view character, LPARAM keyData) {
-    const Fitted fitted = Fit(edit, field, character);
+    const FittedInsertion fitted = Fit(edit, field, character);
     if (fitted.text.empty()) {
         Cue(edit, fitted.full);
         return;
@@ -175,8 +151,8 @@ std::wstring CompositionResult(HWND edit) {
 
 LRESULT Commit(HWND edit, const Field& field, WPARAM wParam, LPARAM lParam) {
     const std::wstring result = CompositionResult(edit);
-    const Fitted fitted = Fit(edit, field, result);
-    if (result.empty() || fitted.text == result) {
+    const FittedInsertion fitted = Fit(edit, field, result);
+    if (result.empty() || fitted.text == std::u16string(result.begin(), result.end())) {
         return CallWindowProcW(field.original, edit, WM_IME_COMPOSITION, wParam, lParam);
     }
     // Put in place of the selection, which is the text being composed where

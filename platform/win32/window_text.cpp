@@ -12,13 +12,6 @@ namespace {
 // What the program last set in each window, shown as Windows decodes it.
 std::map<HWND, FieldBytes> g_keptTexts;
 
-std::u16string WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int units = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(units > 0 ? units : 0));
-    return std::u16string(text.begin(), text.end());
-}
-
 }  // namespace
 
 void ws::SetText(HWND window, std::string_view text) {

@@ -3,6 +3,18 @@
 // character the user has not touched reads back as the bytes it came from.
 #pragma once
 
+#include <string>
+
+#include "platform/win_types.h"
+
+// What the window shows, as the units it holds.
+inline std::u16string WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int units = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(units > 0 ? units : 0));
+    return std::u16string(text.begin(), text.end());
+}
+
 // Drops what is kept for windows that are gone, before their handles come back
 // for new windows.
 void ForgetTextsOfGoneWindows();
