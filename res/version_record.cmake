@@ -30,6 +30,8 @@ set(QUORLIN_LEGAL_COPYRIGHT "版权所有 (C) 2026 Quorlin")
 set(QUORLIN_LEGAL_TRADEMARKS "")
 set(QUORLIN_ORIGINAL_FILENAME "Quorlin.EXE")
 set(QUORLIN_PRODUCT_NAME "Quorlin 应用程序")
+string(REPLACE "." ", " QUORLIN_FILE_VERSION_LIST "${QUORLIN_FILE_VERSION}")
+string(REPLACE "." ", " QUORLIN_PRODUCT_VERSION_LIST "${QUORLIN_PRODUCT_VERSION}")
 
 # The About box: its version line is the internal name with the first two
 # numbers of the product version; its two-line maker's notice follows.
