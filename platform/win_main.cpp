@@ -1,8 +1,20 @@
-// The program's whole life, the same on every system; a backend only arms what
-// it must while the application's dialogs may be up.
+// The program's whole life, the same on every system; a backend only starts
+// and stops its side, and arms what it must while the application's dialogs
+// may be up.
 #include "platform/start_up.h"
 #include "platform/win_app.h"
 #include "platform/window_system.h"
+
+void AfxWinInit(int& argc, char** argv) {
+    ws::StartPlatform(argc, argv);
+    if (CWinApp* app = AfxGetApp()) {
+        app->SetModuleNames(ws::ExecutablePath());
+    }
+}
+
+void AfxWinTerm() {
+    ws::StopPlatform();
+}
 
 int AfxWinMain(int argc, char** argv) {
     AfxWinInit(argc, argv);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-FramePosition CentredFramePosition(long width, long height, const RECT& workArea,
-                                   const RECT* ownerFrame) {
-    const RECT& over = ownerFrame != nullptr ? *ownerFrame : workArea;
+FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
+                                   const ws::Rect* ownerFrame) {
+    const ws::Rect& over = ownerFrame != nullptr ? *ownerFrame : workArea;
     // Windows' own rounding: the odd pixel goes to the right and the bottom.
     long x = over.left + (over.right - over.left - width) / 2;
     long y = over.top + (over.bottom - over.top - height) / 2;

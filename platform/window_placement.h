@@ -5,7 +5,7 @@
 // The backends measure and move; the rule is this one.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/window_system_types.h"
 
 struct FramePosition {
     long x;
@@ -15,5 +15,5 @@ struct FramePosition {
 
 // ownerFrame is nullptr for a window without an owner, and for an owner that is
 // hidden or minimised, whose frame is nowhere to be seen.
-FramePosition CentredFramePosition(long width, long height, const RECT& workArea,
-                                   const RECT* ownerFrame);
+FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
+                                   const ws::Rect* ownerFrame);

@@ -3,72 +3,85 @@
 // table) are written once on these operations; each backend folder under
 // platform/ implements all of them for its system, and the build links
 // exactly one. Texts cross this line as byte text in GBK, whatever the
-// system's own encoding is.
+// system's own encoding is. Only the neutral types of window_system_types.h
+// cross it, so that a backend implements it beside its system's headers;
+// messages and their parameters carry the window system's own numbers.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/win_types.h"
+#include "platform/window_system_types.h"
 
 class CDialog;
 class CWnd;
 
 namespace ws {
 
+// Starts the system's side for this process; it returns only with the
+// platform ready, or ends the process with one line on stderr (on Linux,
+// without a display). Stop undoes it.
+void StartPlatform(int& argc, char** argv);
+void StopPlatform();
+
 // The object whose message map a window's messages pass through first.
-CWnd* AttachedObject(HWND window);
-void AttachObject(HWND window, CWnd* object);
+CWnd* AttachedObject(Window* window);
+void AttachObject(Window* window, CWnd* object);
 
 // Sends a message to the window: through the attached object's WindowProc
 // (and so its message map), then the window's default processing.
-LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+Result Send(Window* window, Message message, WParam wParam, LParam lParam);
 // What the window system does with a message that nobody handled.
-LRESULT DefaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+Result DefaultProcessing(Window* window, Message message, WParam wParam, LParam lParam);
 
-void SetText(HWND window, std::string_view text);
-std::string Text(HWND window);
+void SetText(Window* window, std::string_view text);
+std::string Text(Window* window);
 
 // The topmost modal dialog, which holds the keyboard focus, or nullptr.
-HWND FocusedDialog();
+Window* FocusedDialog();
 
 // The dialog's first control with this id, or nullptr.
-HWND DialogItem(HWND dialog, int id);
-void Focus(HWND window);
-bool IsMinimised(HWND window);
-RECT ClientArea(HWND window);
+Window* DialogItem(Window* dialog, int id);
+void Focus(Window* window);
+bool IsMinimised(Window* window);
+Rect ClientArea(Window* window);
 // The window's system menu, or nullptr.
-HMENU SystemMenu(HWND window);
-bool AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text);
+Menu* SystemMenu(Window* window);
+bool AddMenuItem(Menu* menu, unsigned flags, std::uintptr_t id, std::string_view text);
 
-// A modal message box; caption is the title bar's text. The framework's
-// AfxShowMessageBox decides its owner and is what everyone else calls.
-int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type);
+// GetSystemMetrics' answer for this index.
+int SystemMetric(int index);
+
+// A modal message box; caption is the title bar's text, type the MB_ flags.
+// The framework's AfxShowMessageBox decides its owner and is what everyone
+// else calls.
+int ShowMessageBox(Window* owner, std::string_view text, std::string_view caption, unsigned type);
 
 // Runs dialog as a modal dialog from its template, owned by owner (or by no
-// window): the backend attaches the dialog object to the new window, calls
-// its OnInitDialog, gives the focus to the first tab stop when that returns
-// TRUE, centres a template placed at (0, 0), and runs until EndModalDialog.
-// Returns that result, or -1 when there is no such template.
-INT_PTR RunModalDialog(CDialog& dialog, int templateId, HWND owner);
-void EndModalDialog(HWND dialog, int result);
+// window): once the window and its controls exist, the backend tells the
+// framework (DialogCreated in window_events.h), gives the focus to the first
+// tab stop when that answers true, centres a template placed at (0, 0), and
+// runs until EndModalDialog. Returns that result, or -1 when there is no such
+// template.
+std::intptr_t RunModalDialog(CDialog& dialog, int templateId, Window* owner);
+void EndModalDialog(Window* dialog, int result);
 
 // Resources in the program: string-table entries as byte text (empty when
 // there is none) and icons, loaded once and never destroyed.
-std::string LoadStringResource(UINT id);
-HICON LoadIconResource(int id);
+std::string LoadStringResource(unsigned id);
+const Icon* LoadIconResource(int id);
 
 // Painting: the context of one WM_PAINT in progress on the window, whatever
 // may draw on it; End takes it back.
-HDC BeginPainting(HWND window);
-void EndPainting(HWND window, HDC context);
-bool PaintIcon(HDC context, int x, int y, HICON icon);
+PaintContext* BeginPainting(Window* window);
+void EndPainting(Window* window, PaintContext* context);
+bool PaintIcon(PaintContext* context, int x, int y, const Icon* icon);
 
 // The system's help engine, asked for one context of a help file; what the
 // user sees when it cannot answer is the framework's to say.
 enum class HelpAnswer { Shown, FileMissing, EngineMissing };
-HelpAnswer AskHelpEngine(HWND mainWindow, const std::string& helpFile, UINT command,
-                         DWORD_PTR data);
+HelpAnswer AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned command,
+                         std::uintptr_t data);
 
 // The running executable's path, in the file system's encoding, and a file
 // name turned into byte text for showing.

@@ -7,24 +7,26 @@
 
 namespace {
 
-constexpr unsigned long kChild = WS_CHILD | WS_VISIBLE;
+using namespace template_style;
+
+constexpr unsigned long kChildItem = kChild | kVisible;
 
 // The caption of 1003 is 带"%"前缀, with plain quotation marks.
 constexpr DialogItemTemplate kConverterItems[] = {
-    {IDCANCEL, "button", "退出", 0, 260, 44, 50, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
-    {IDC_STATIC, "static", "原始字串", 0, 9, 11, 33, 8, kChild | SS_LEFT | WS_GROUP, 0, 0},
+    {kCancelId, "button", "退出", 0, 260, 44, 50, 14, kChildItem | kPushButton | kTabStop, 0, 0},
+    {kStaticId, "static", "原始字串", 0, 9, 11, 33, 8, kChildItem | kStaticLeft | kGroup, 0, 0},
     {IDC_SOURCE, "edit", "", 0, 45, 9, 390, 14,
-     kChild | ES_LEFT | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0},
-    {IDC_STATIC, "static", "Hex/实体", 0, 11, 29, 33, 8, kChild | SS_LEFT | WS_GROUP, 0, 0},
+     kChildItem | kEditLeft | kBorder | kTabStop | kAutoHScroll, 0, 0},
+    {kStaticId, "static", "Hex/实体", 0, 11, 29, 33, 8, kChildItem | kStaticLeft | kGroup, 0, 0},
     {IDC_ENCODED, "edit", "", 0, 46, 25, 389, 14,
-     kChild | ES_LEFT | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0},
-    {IDC_CONVERT, "button", "转化", 0, 204, 44, 50, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
+     kChildItem | kEditLeft | kBorder | kTabStop | kAutoHScroll, 0, 0},
+    {IDC_CONVERT, "button", "转化", 0, 204, 44, 50, 14, kChildItem | kPushButton | kTabStop, 0, 0},
     {IDC_PERCENT_PREFIX, "button", "带\"%\"前缀", 0, 47, 46, 52, 10,
-     kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
+     kChildItem | kAutoCheckBox | kTabStop, 0, 0},
     {IDC_DIRECTION, "button", "-->>转换为Hex字串", 0, 106, 46, 93, 10,
-     kChild | BS_AUTOCHECKBOX | WS_TABSTOP, 0, 0},
+     kChildItem | kAutoCheckBox | kTabStop, 0, 0},
     {IDC_ENTITY_CONVERT, "button", "实体转化", 0, 319, 44, 50, 14,
-     kChild | BS_PUSHBUTTON | WS_TABSTOP, 0, 0},
+     kChildItem | kPushButton | kTabStop, 0, 0},
 };
 
 constexpr DialogTemplate kConverterDialog = {
@@ -35,26 +37,26 @@ constexpr DialogTemplate kConverterDialog = {
     0,
     442,
     87,
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-    WS_EX_APPWINDOW,
+    kPopup | kVisible | kCaption | kSysMenu | kModalFrame | kSetFont,
+    kAppWindow,
     "宋体",
     9,
     0,
     false,
-    DEFAULT_CHARSET,
+    kDefaultCharset,
     kConverterItems,
 };
 
 // The version line and the maker's notice come from the version record, so
 // the About box and the package metadata cannot disagree.
 constexpr DialogItemTemplate kAboutItems[] = {
-    {IDC_STATIC, "static", "", IDR_MAINFRAME, 11, 17, 20, 20, kChild | SS_ICON, 0, 0},
-    {IDC_STATIC, "static", kAboutVersionLine, 0, 40, 10, 119, 8,
-     kChild | SS_LEFT | SS_NOPREFIX | WS_GROUP, 0, 0},
-    {IDC_STATIC, "static", kAboutMakersNotice, 0, 40, 22, 119, 23, kChild | SS_LEFT | WS_GROUP, 0,
-     0},
-    {IDOK, "button", "确定", 0, 178, 7, 50, 14, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP,
+    {kStaticId, "static", "", IDR_MAINFRAME, 11, 17, 20, 20, kChildItem | kStaticIcon, 0, 0},
+    {kStaticId, "static", kAboutVersionLine, 0, 40, 10, 119, 8,
+     kChildItem | kStaticLeft | kNoPrefix | kGroup, 0, 0},
+    {kStaticId, "static", kAboutMakersNotice, 0, 40, 22, 119, 23, kChildItem | kStaticLeft | kGroup,
      0, 0},
+    {kOkId, "button", "确定", 0, 178, 7, 50, 14, kChildItem | kDefPushButton | kGroup | kTabStop, 0,
+     0},
 };
 
 constexpr DialogTemplate kAboutBox = {
@@ -65,13 +67,13 @@ constexpr DialogTemplate kAboutBox = {
     0,
     235,
     55,
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    kPopup | kCaption | kSysMenu | kModalFrame | kSetFont,
     0,
     "宋体",
     9,
     0,
     false,
-    DEFAULT_CHARSET,
+    kDefaultCharset,
     kAboutItems,
 };
 

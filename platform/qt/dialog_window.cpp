@@ -19,9 +19,9 @@
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/qt_strings.h"
-#include "platform/win_app.h"
-#include "platform/window.h"
+#include "platform/window_events.h"
 #include "res/resource_ids.h"
+#include "res/template_styles.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
       NativeWindow(*this, dialogTemplate.id),
       m_template(dialogTemplate),
       m_units(DialogFont(dialogTemplate)),
-      m_hasSystemMenu((dialogTemplate.style & WS_SYSMENU) != 0) {
+      m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0) {
     setFont(m_units.Font());
     setWindowTitle(FromResource(dialogTemplate.title));
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
@@ -73,12 +73,13 @@ void DialogWindow::CreateControls() {
         QRect geometry = m_units.ToPixels(item.x, item.y, item.cx, item.cy);
         if (windowClass == u"edit") {
             auto* edit = new ByteEdit(*this, item.id);
-            edit->setFrame((item.style & WS_BORDER) != 0);
+            edit->setFrame((item.style & template_style::kBorder) != 0);
             edit->SetText(ToAnsi(text));
             // A reader names a field by the label before it, as the window system does.
             edit->setAccessibleName(lastLabel);
             control = edit;
-        } else if (windowClass == u"button" && (item.style & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+        } else if (windowClass == u"button" && (item.style & template_style::kButtonKindMask) ==
+                                                   template_style::kAutoCheckBox) {
             auto* box = new CheckBox(*this, item.id);
             box->setText(text);
             box->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -87,13 +88,13 @@ void DialogWindow::CreateControls() {
             auto* button = new PushButton(*this, item.id);
             button->setText(text);
             button->setContextMenuPolicy(Qt::PreventContextMenu);
-            if ((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            if ((item.style & template_style::kButtonKindMask) == template_style::kDefPushButton) {
                 m_defaultId = static_cast<UINT>(item.id);
             }
             control = button;
         } else {
             auto* label = new StaticText(*this, item.id);
-            if ((item.style & SS_TYPEMASK) == SS_ICON) {
+            if ((item.style & template_style::kStaticKindMask) == template_style::kStaticIcon) {
                 // An icon static takes the icon's own size.
                 const HICON icon = LoadIconResource(item.imageId);
                 if (icon != nullptr) {
@@ -101,7 +102,7 @@ void DialogWindow::CreateControls() {
                     geometry.setSize(icon->image.size());
                 }
             } else {
-                const bool prefix = (item.style & SS_NOPREFIX) == 0;
+                const bool prefix = (item.style & template_style::kNoPrefix) == 0;
                 label->setText(prefix ? WithoutMnemonic(text) : text);
                 lastLabel = WithoutMnemonic(text);
             }
@@ -109,13 +110,13 @@ void DialogWindow::CreateControls() {
         }
         QWidget& widget = control->Widget();
         widget.setGeometry(geometry);
-        widget.setEnabled((item.style & WS_DISABLED) == 0);
-        if ((item.style & WS_VISIBLE) == 0) {
+        widget.setEnabled((item.style & template_style::kDisabled) == 0);
+        if ((item.style & template_style::kVisible) == 0) {
             widget.hide();
         }
         if (windowClass == u"static") {
             widget.setFocusPolicy(Qt::NoFocus);
-        } else if ((item.style & WS_TABSTOP) != 0) {
+        } else if ((item.style & template_style::kTabStop) != 0) {
             widget.setFocusPolicy(Qt::StrongFocus);
             tabStops.push_back(&widget);
         } else {
@@ -141,7 +142,7 @@ NativeWindow* DialogWindow::Item(int id) const {
 
 void DialogWindow::FocusFirstTabStop() {
     for (const DialogItemTemplate& item : m_template.items) {
-        if ((item.style & WS_TABSTOP) == 0) {
+        if ((item.style & template_style::kTabStop) == 0) {
             continue;
         }
         NativeWindow* control = Item(item.id);
@@ -284,7 +285,7 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
             if (modifiers != Qt::NoModifier) {
                 return false;
             }
-            AfxHelpKeyPressed(this);
+            ws::HelpKeyPressed(this);
             return true;
         case Qt::Key_Escape:
             SendCommand(IDCANCEL);

@@ -7,8 +7,9 @@
 
 namespace {
 
-RECT AsRect(const QRect& rect) {
-    return RECT{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+ws::Rect AsRect(const QRect& rect) {
+    return ws::Rect{rect.left(), rect.top(), rect.left() + rect.width(),
+                    rect.top() + rect.height()};
 }
 
 }  // namespace
@@ -17,10 +18,10 @@ QPoint CentredPosition(QSize frame, const QWidget* owner) {
     const QScreen* screen = owner != nullptr && owner->screen() != nullptr
                                 ? owner->screen()
                                 : QGuiApplication::primaryScreen();
-    const RECT area =
+    const ws::Rect area =
         AsRect(screen != nullptr ? screen->availableGeometry() : QRect(QPoint(0, 0), frame));
     const bool ownerShown = owner != nullptr && owner->isVisible() && !owner->isMinimized();
-    const RECT ownerFrame = AsRect(ownerShown ? owner->frameGeometry() : QRect());
+    const ws::Rect ownerFrame = AsRect(ownerShown ? owner->frameGeometry() : QRect());
     const FramePosition at = CentredFramePosition(frame.width(), frame.height(), area,
                                                   ownerShown ? &ownerFrame : nullptr);
     return {static_cast<int>(at.x), static_cast<int>(at.y)};

@@ -4,7 +4,7 @@
 
 #include "platform/window_system.h"
 
-ws::HelpAnswer ws::AskHelpEngine(HWND, const std::string& helpFile, UINT, DWORD_PTR) {
+ws::HelpAnswer ws::AskHelpEngine(Window*, const std::string& helpFile, unsigned, std::uintptr_t) {
     return QFile::exists(QString::fromLocal8Bit(helpFile)) ? HelpAnswer::EngineMissing
                                                            : HelpAnswer::FileMissing;
 }

@@ -1,4 +1,5 @@
-// What an HICON stands for: an icon resource, loaded once and never destroyed.
+// What an HICON points to on this backend: an icon resource, loaded once and
+// never destroyed.
 #pragma once
 
 #include <QIcon>
@@ -6,10 +7,12 @@
 
 #include "platform/win_types.h"
 
-struct IconResource {
+struct ws::Icon {
     int id;
     QImage image;
 };
+
+using IconResource = ws::Icon;
 
 // nullptr when the resources hold no such icon.
 HICON LoadIconResource(int id);

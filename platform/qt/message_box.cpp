@@ -13,7 +13,6 @@
 #include "platform/qt/frame_placement.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/qt_strings.h"
-#include "platform/win_app.h"
 #include "res/resource_ids.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// What an HMENU stands for: the items of a menu, shown when the menu opens.
+// What an HMENU points to on this backend: the items of a menu, shown when the
+// menu opens.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,7 @@
 
 #include "platform/win_types.h"
 
-class NativeMenu {
+class ws::Menu {
   public:
     struct Item {
         UINT flags;
@@ -17,3 +18,5 @@ class NativeMenu {
 
     std::vector<Item> items;
 };
+
+using NativeMenu = ws::Menu;

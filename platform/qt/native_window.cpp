@@ -3,14 +3,13 @@
 #include <QPainter>
 
 #include "codepage/code_page.h"
-#include "platform/window.h"
+#include "platform/window_events.h"
 
-NativeWindow::NativeWindow(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
+NativeWindow::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
 
-NativeWindow::~NativeWindow() {
-    // The object outlives its window: it must not keep a handle to a dead one.
-    if (m_pWnd != nullptr && m_pWnd->m_hWnd == this) {
-        m_pWnd->m_hWnd = nullptr;
+NativeWindow::~Window() {
+    if (m_pWnd != nullptr) {
+        ws::WindowDestroyed(*m_pWnd, this);
     }
 }
 
@@ -20,7 +19,7 @@ NativeWindow* NativeWindow::FromWidget(const QWidget* widget) {
 
 LRESULT NativeWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_pWnd != nullptr) {
-        return m_pWnd->WindowProc(message, wParam, lParam);
+        return ws::DeliverMessage(*m_pWnd, message, wParam, lParam);
     }
     return DefaultProcessing(message, wParam, lParam);
 }

@@ -1,5 +1,6 @@
-// The platform's record of one window: a widget that messages can be sent to,
-// and the C++ object (if any) whose message map they pass through first.
+// What an HWND points to on this backend: the record of one window, a widget
+// that messages can be sent to, and the C++ object (if any) whose message map
+// they pass through first.
 #pragma once
 
 #include <QPoint>
@@ -16,14 +17,14 @@
 class CWnd;
 class QPainter;
 
-class NativeWindow {
+class ws::Window {
   public:
-    NativeWindow(QWidget& widget, int id);
-    virtual ~NativeWindow();
-    NativeWindow(const NativeWindow&) = delete;
-    NativeWindow& operator=(const NativeWindow&) = delete;
+    Window(QWidget& widget, int id);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
-    static NativeWindow* FromWidget(const QWidget* widget);
+    static Window* FromWidget(const QWidget* widget);
 
     QWidget& Widget() const { return m_widget; }
     int Id() const { return m_id; }
@@ -62,6 +63,8 @@ class NativeWindow {
     bool m_inPaintEvent = false;
     std::optional<QSize> m_minimisedClient;
 };
+
+using NativeWindow = ws::Window;
 
 // The toolkit's text as the units the framework's rules and the code page take.
 std::u16string_view Utf16Of(QStringView text);

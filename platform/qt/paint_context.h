@@ -1,11 +1,14 @@
-// What an HDC stands for: the painter of one paint in progress, if any.
+// What an HDC points to on this backend: the painter of one paint in progress,
+// if any.
 #pragma once
 
 #include <QPainter>
 
 #include <memory>
 
-class PaintContext {
+#include "platform/window_system_types.h"
+
+class ws::PaintContext {
   public:
     explicit PaintContext(QPainter* lent) : m_painter(lent) {}
     explicit PaintContext(QWidget& widget)
@@ -18,3 +21,5 @@ class PaintContext {
     std::unique_ptr<QPainter> m_owned;
     QPainter* m_painter;
 };
+
+using PaintContext = ws::PaintContext;

@@ -1,5 +1,4 @@
-#include "platform/start_up.h"
-
+// The start-up and end of the Qt backend for this process.
 #include <QApplication>
 #include <QScreen>
 #include <QTranslator>
@@ -20,7 +19,6 @@
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/runtime_folder.h"
 #include "platform/qt/wayland_preference.h"
-#include "platform/win_app.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -61,7 +59,7 @@ void StartToolkit(bool waylandPreferred) {
 
 }  // namespace
 
-void AfxWinInit(int& argc, char** argv) {
+void ws::StartPlatform(int& argc, char** argv) {
     SetCurrentExecutablePath(ReadExecutablePath(argc > 0 ? argv[0] : nullptr));
     if (!IsEnvironmentSet("QT_QPA_PLATFORM") && !IsEnvironmentSet("DISPLAY") &&
         !IsEnvironmentSet("WAYLAND_DISPLAY")) {
@@ -80,12 +78,9 @@ void AfxWinInit(int& argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(ProgramFont());  // message boxes and menus in the dialogs' face
     UseChineseTexts(g_toolkit->translator);
-    if (CWinApp* app = AfxGetApp()) {
-        app->SetModuleNames(CurrentExecutablePath());
-    }
 }
 
-void AfxWinTerm() {
+void ws::StopPlatform() {
     StopWatchingForLostDisplay();
     g_toolkit.reset();
 }

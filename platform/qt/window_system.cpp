@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "platform/dialog.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/message_box.h"
@@ -15,7 +14,7 @@
 #include "platform/qt/native_window.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/process.h"
-#include "platform/window.h"
+#include "platform/window_events.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
@@ -27,8 +26,9 @@ DialogWindow* AsDialog(HWND window) {
 
 }  // namespace
 
-int GetSystemMetrics(int nIndex) {
-    return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
+int ws::SystemMetric(int index) {
+    // An icon is 32 x 32, as the icon resource is.
+    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
 }
 
 CWnd* ws::AttachedObject(HWND window) {
@@ -108,15 +108,14 @@ INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
     }
     auto window = std::make_unique<DialogWindow>(*dialogTemplate,
                                                  owner != nullptr ? &owner->Widget() : nullptr);
-    window->Attach(&dialog);
-    dialog.m_hWnd = window.get();
-    if (dialog.OnInitDialog()) {
+    if (ws::DialogCreated(dialog, window.get())) {
         window->FocusFirstTabStop();
     }
     window->RunModal();
     const INT_PTR result = window->Ended() ? window->result() : -1;
     // Destroying the window detaches the dialog object and every control's object.
     window.reset();
+    ws::DialogEnded(dialog);
     return result;
 }
 

@@ -10,7 +10,7 @@
 // bytes.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/win32/windows_api.h"
 
 // Takes the limit the control has now; the subclass ends with the window.
 void SubclassByteLimitEdit(HWND edit);

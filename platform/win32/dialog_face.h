@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/win_types.h"
+#include "platform/win32/windows_api.h"
 
 // face when it is installed; otherwise an installed face for GB2312's
 // characters, or face again when there is none.

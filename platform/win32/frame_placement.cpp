@@ -1,5 +1,6 @@
 #include "platform/win32/frame_placement.h"
 
+#include "platform/win32/handles.h"
 #include "platform/window_placement.h"
 
 namespace {
@@ -39,9 +40,11 @@ void PlaceCentred(HWND window, HWND owner) {
     RECT ownerFrame{};
     const bool ownerShown = owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner) &&
                             GetWindowRect(owner, &ownerFrame);
-    const FramePosition at = CentredFramePosition(
-        frame.right - frame.left, frame.bottom - frame.top,
-        WorkArea(owner != nullptr ? owner : window), ownerShown ? &ownerFrame : nullptr);
+    const ws::Rect ownerShownFrame = Neutral(ownerFrame);
+    const FramePosition at =
+        CentredFramePosition(frame.right - frame.left, frame.bottom - frame.top,
+                             Neutral(WorkArea(owner != nullptr ? owner : window)),
+                             ownerShown ? &ownerShownFrame : nullptr);
     SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -2,7 +2,7 @@
 // the frames and the work area of the owner's monitor, and moves the window.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/win32/windows_api.h"
 
 void PlaceCentred(HWND window, HWND owner);
 

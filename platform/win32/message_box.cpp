@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "platform/win32/frame_placement.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/window_system.h"
 
-int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT type) {
-    const MessageBoxPlacement placement(owner);
-    return MessageBoxW(owner, WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(), type);
+int ws::ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
+                       unsigned type) {
+    const MessageBoxPlacement placement(Native(owner));
+    return MessageBoxW(Native(owner), WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(),
+                       type);
 }

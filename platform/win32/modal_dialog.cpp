@@ -4,12 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/dialog.h"
 #include "platform/win32/byte_limit_edit.h"
 #include "platform/win32/dialog_face.h"
 #include "platform/win32/frame_placement.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/program_module.h"
 #include "platform/win32/window_text.h"
+#include "platform/window_events.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -65,21 +66,18 @@ INT_PTR CALLBACK StartDialog(HWND window, UINT message, WPARAM, LPARAM lParam) {
         return FALSE;
     }
     const auto* start = reinterpret_cast<const ModalStart*>(lParam);
-    CDialog& dialog = *start->dialog;
-    dialog.m_hWnd = window;
-    ws::AttachObject(window, &dialog);
     g_modalDialogs.push_back(window);
     EnumChildWindows(window, SubclassEdit, 0);
     if (start->centre) {
         PlaceCentred(window, GetWindow(window, GW_OWNER));
     }
     // TRUE: the dialog manager focuses the first tab stop.
-    return dialog.OnInitDialog();
+    return ws::DialogCreated(*start->dialog, Handle(window)) ? TRUE : FALSE;
 }
 
 }  // namespace
 
-INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
+std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner) {
     const Resource resource = DialogResource(templateId);
     if (resource.data == nullptr) {
         return -1;
@@ -88,24 +86,24 @@ INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
     const std::vector<unsigned char> withFace = WithInstalledFace(resource.data, resource.size);
     const auto* dialogTemplate =
         reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());
-    const INT_PTR result = DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, owner,
+    const INT_PTR result = DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, Native(owner),
                                                    StartDialog, reinterpret_cast<LPARAM>(&start));
     g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
                                         [](HWND window) { return !IsWindow(window); }),
                          g_modalDialogs.end());
-    dialog.m_hWnd = nullptr;
+    ws::DialogEnded(dialog);
     ForgetTextsOfGoneWindows();
     return result;
 }
 
-void ws::EndModalDialog(HWND dialog, int result) {
-    ::EndDialog(dialog, result);
+void ws::EndModalDialog(Window* dialog, int result) {
+    EndDialog(Native(dialog), result);
 }
 
-HWND ws::FocusedDialog() {
+ws::Window* ws::FocusedDialog() {
     // The dialog manager's modal loops nest: the innermost one holds the input.
     while (!g_modalDialogs.empty() && !IsWindow(g_modalDialogs.back())) {
         g_modalDialogs.pop_back();
     }
-    return g_modalDialogs.empty() ? nullptr : g_modalDialogs.back();
+    return g_modalDialogs.empty() ? nullptr : Handle(g_modalDialogs.back());
 }

@@ -1,27 +1,20 @@
-// Start-up and end of the Windows program.
-#include "platform/start_up.h"
-
-// <windows.h> first, as <commctrl.h> needs it.
-#include "platform/win_types.h"
+// Start-up and end of the Windows program's side of the platform.
+#include "platform/win32/windows_api.h"
 
 #include <commctrl.h>
 
-#include "platform/win_app.h"
 #include "platform/window_system.h"
 
-void AfxWinInit(int&, char**) {
+void ws::StartPlatform(int&, char**) {
     // The manifest asks for the common controls' version 6, which draws the
     // dialogs in the system's look once its classes are registered.
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
-    if (CWinApp* app = AfxGetApp()) {
-        app->SetModuleNames(ws::ExecutablePath());
-    }
 }
 
-void AfxWinTerm() {}
+void ws::StopPlatform() {}
 
 // Nothing here can pull the program out from under its dialogs.
 void ws::BeginApplicationRun() {}

@@ -1,7 +1,7 @@
 #include "platform/win32/wide_text.h"
 
 #include "codepage/code_page.h"
-#include "platform/win_types.h"
+#include "platform/win32/windows_api.h"
 
 std::wstring WideFromGbk(std::string_view gbk) {
     const std::u16string units = codepage::AnsiToUtf16(gbk, codepage::DefaultCharacter());

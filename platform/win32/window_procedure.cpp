@@ -1,8 +1,7 @@
 #include "platform/win32/window_procedure.h"
 
-#include "platform/dialog.h"
-#include "platform/win_app.h"
-#include "platform/window.h"
+#include "platform/win32/handles.h"
+#include "platform/window_events.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -12,31 +11,35 @@ namespace {
 constexpr const wchar_t* kObjectProperty = L"Quorlin.Object";
 constexpr const wchar_t* kProcedureProperty = L"Quorlin.Procedure";
 
+CWnd* ObjectOf(HWND window) {
+    return static_cast<CWnd*>(GetPropW(window, kObjectProperty));
+}
+
 bool IsTopLevel(HWND window) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
 }
 
 LRESULT CALLBACK RouteThroughObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const WNDPROC original = OriginalProcedure(window);
-    auto* object = static_cast<CWnd*>(GetPropW(window, kObjectProperty));
+    CWnd* object = ObjectOf(window);
     if (message == WM_NCDESTROY) {
         // The window goes; its object stays behind with no window.
         RemovePropW(window, kObjectProperty);
         RemovePropW(window, kProcedureProperty);
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        if (object != nullptr && object->m_hWnd == window) {
-            object->m_hWnd = nullptr;
+        if (object != nullptr) {
+            ws::WindowDestroyed(*object, Handle(window));
         }
         return CallWindowProcW(original, window, message, wParam, lParam);
     }
     if (message == WM_HELP && object != nullptr && IsTopLevel(window)) {
         // A control's F1 arrives here through its dialog, and a message box's
         // through its owner.
-        AfxHelpKeyPressed(window);
+        ws::HelpKeyPressed(Handle(window));
         return TRUE;
     }
     if (object != nullptr) {
-        return object->WindowProc(message, wParam, lParam);
+        return ws::DeliverMessage(*object, message, wParam, lParam);
     }
     return CallWindowProcW(original, window, message, wParam, lParam);
 }
@@ -47,11 +50,12 @@ WNDPROC OriginalProcedure(HWND window) {
     return reinterpret_cast<WNDPROC>(GetPropW(window, kProcedureProperty));
 }
 
-CWnd* ws::AttachedObject(HWND window) {
-    return window != nullptr ? static_cast<CWnd*>(GetPropW(window, kObjectProperty)) : nullptr;
+CWnd* ws::AttachedObject(Window* window) {
+    return window != nullptr ? ObjectOf(Native(window)) : nullptr;
 }
 
-void ws::AttachObject(HWND window, CWnd* object) {
+void ws::AttachObject(Window* handle, CWnd* object) {
+    HWND window = Native(handle);
     if (window == nullptr) {
         return;
     }
@@ -69,12 +73,13 @@ void ws::AttachObject(HWND window, CWnd* object) {
     SetPropW(window, kObjectProperty, object);
 }
 
-LRESULT ws::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+ws::Result ws::Send(Window* window, Message message, WParam wParam, LParam lParam) {
     // The window's procedure is the route through its object.
-    return window != nullptr ? SendMessageW(window, message, wParam, lParam) : 0;
+    return window != nullptr ? SendMessageW(Native(window), message, wParam, lParam) : 0;
 }
 
-LRESULT ws::DefaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+ws::Result ws::DefaultProcessing(Window* handle, Message message, WParam wParam, LParam lParam) {
+    HWND window = Native(handle);
     if (window == nullptr) {
         return 0;
     }

@@ -4,7 +4,7 @@
 // had before.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/win32/windows_api.h"
 
 // The procedure the window had before it was routed through its object, or
 // nullptr when it is not.

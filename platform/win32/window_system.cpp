@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "platform/win32/program_module.h"
 #include "platform/win32/wide_text.h"
-#include "platform/win_app.h"
-#include "res/resource_ids.h"
 
 namespace {
 
@@ -22,43 +21,47 @@ std::vector<Painting> g_paintings;
 
 }  // namespace
 
-HWND ws::DialogItem(HWND dialog, int id) {
-    return dialog != nullptr ? GetDlgItem(dialog, id) : nullptr;
+ws::Window* ws::DialogItem(Window* dialog, int id) {
+    return dialog != nullptr ? Handle(GetDlgItem(Native(dialog), id)) : nullptr;
 }
 
-void ws::Focus(HWND window) {
+void ws::Focus(Window* window) {
     if (window != nullptr) {
-        SetFocus(window);
+        SetFocus(Native(window));
     }
 }
 
-bool ws::IsMinimised(HWND window) {
-    return window != nullptr && IsIconic(window);
+bool ws::IsMinimised(Window* window) {
+    return window != nullptr && IsIconic(Native(window));
 }
 
-RECT ws::ClientArea(HWND window) {
+ws::Rect ws::ClientArea(Window* window) {
     RECT client{0, 0, 0, 0};
     if (window != nullptr) {
-        GetClientRect(window, &client);
+        GetClientRect(Native(window), &client);
     }
-    return client;
+    return Neutral(client);
 }
 
-HMENU ws::SystemMenu(HWND window) {
-    return window != nullptr ? GetSystemMenu(window, FALSE) : nullptr;
+ws::Menu* ws::SystemMenu(Window* window) {
+    return window != nullptr ? Handle(GetSystemMenu(Native(window), FALSE)) : nullptr;
 }
 
-bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text) {
+bool ws::AddMenuItem(Menu* menu, unsigned flags, std::uintptr_t id, std::string_view text) {
     if (menu == nullptr) {
         return false;
     }
     if ((flags & MF_SEPARATOR) != 0) {
-        return AppendMenuW(menu, flags, 0, nullptr) != FALSE;
+        return AppendMenuW(Native(menu), flags, 0, nullptr) != FALSE;
     }
-    return AppendMenuW(menu, flags, id, WideFromGbk(text).c_str()) != FALSE;
+    return AppendMenuW(Native(menu), flags, id, WideFromGbk(text).c_str()) != FALSE;
 }
 
-std::string ws::LoadStringResource(UINT id) {
+int ws::SystemMetric(int index) {
+    return GetSystemMetrics(index);
+}
+
+std::string ws::LoadStringResource(unsigned id) {
     // With no buffer LoadStringW hands out the resource's own UTF-16 text.
     const wchar_t* text = nullptr;
     const int units = LoadStringW(ProgramModule(), id, reinterpret_cast<LPWSTR>(&text), 0);
@@ -67,11 +70,12 @@ std::string ws::LoadStringResource(UINT id) {
                : std::string();
 }
 
-HICON ws::LoadIconResource(int id) {
-    return LoadIconW(ProgramModule(), MAKEINTRESOURCEW(id));
+const ws::Icon* ws::LoadIconResource(int id) {
+    return Handle(LoadIconW(ProgramModule(), MAKEINTRESOURCEW(id)));
 }
 
-HDC ws::BeginPainting(HWND window) {
+ws::PaintContext* ws::BeginPainting(Window* handle) {
+    HWND window = Native(handle);
     if (window == nullptr) {
         return nullptr;
     }
@@ -80,21 +84,22 @@ HDC ws::BeginPainting(HWND window) {
     if (context != nullptr) {
         g_paintings.push_back(painting);
     }
-    return context;
+    return Handle(context);
 }
 
-void ws::EndPainting(HWND window, HDC context) {
+void ws::EndPainting(Window* window, PaintContext* context) {
     for (auto at = g_paintings.rbegin(); at != g_paintings.rend(); ++at) {
-        if (at->window == window && at->paint.hdc == context) {
-            EndPaint(window, &at->paint);
+        if (at->window == Native(window) && at->paint.hdc == Native(context)) {
+            EndPaint(at->window, &at->paint);
             g_paintings.erase(std::next(at).base());
             return;
         }
     }
 }
 
-bool ws::PaintIcon(HDC context, int x, int y, HICON icon) {
-    return context != nullptr && icon != nullptr && DrawIcon(context, x, y, icon) != FALSE;
+bool ws::PaintIcon(PaintContext* context, int x, int y, const Icon* icon) {
+    return context != nullptr && icon != nullptr &&
+           DrawIcon(Native(context), x, y, Native(icon)) != FALSE;
 }
 
 std::string ws::ExecutablePath() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/field_bytes.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/window_system.h"
 
@@ -14,7 +15,8 @@ std::map<HWND, FieldBytes> g_keptTexts;
 
 }  // namespace
 
-void ws::SetText(HWND window, std::string_view text) {
+void ws::SetText(Window* handle, std::string_view text) {
+    HWND window = Native(handle);
     if (window == nullptr) {
         return;
     }
@@ -24,7 +26,8 @@ void ws::SetText(HWND window, std::string_view text) {
     g_keptTexts[window] = std::move(kept);
 }
 
-std::string ws::Text(HWND window) {
+std::string ws::Text(Window* handle) {
+    HWND window = Native(handle);
     if (window == nullptr) {
         return {};
     }

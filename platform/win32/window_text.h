@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/win_types.h"
+#include "platform/win32/windows_api.h"
 
 // What the window shows, as the units it holds.
 inline std::u16string WindowText(HWND window) {

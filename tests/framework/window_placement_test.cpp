@@ -8,34 +8,39 @@
 namespace {
 
 TEST(WindowPlacementTest, CentresOverTheOwnerOrInTheWorkAreaAndStaysInIt) {
-    const RECT screen{0, 0, 1280, 1024};
-    const RECT panelAtTop{0, 30, 1280, 1024};
+    const ws::Rect screen{0, 0, 1280, 1024};
+    const ws::Rect panelAtTop{0, 30, 1280, 1024};
     struct Case {
         const char* name;
         long width, height;
-        RECT workArea;
-        std::optional<RECT> owner;
+        ws::Rect workArea;
+        std::optional<ws::Rect> owner;
         FramePosition expected;
     };
     const Case cases[] = {
         {"no owner: the work area's centre", 669, 166, screen, std::nullopt, {305, 429}},
-        {"the odd pixel right and below", 100, 51, RECT{0, 0, 201, 100}, std::nullopt, {50, 24}},
+        {"the odd pixel right and below",
+         100,
+         51,
+         ws::Rect{0, 0, 201, 100},
+         std::nullopt,
+         {50, 24}},
         {"a work area below a panel", 200, 100, panelAtTop, std::nullopt, {540, 477}},
-        {"over the owner's frame", 359, 114, screen, RECT{305, 429, 974, 595}, {460, 455}},
-        {"over an owner moved aside", 200, 100, screen, RECT{100, 100, 400, 300}, {150, 150}},
+        {"over the owner's frame", 359, 114, screen, ws::Rect{305, 429, 974, 595}, {460, 455}},
+        {"over an owner moved aside", 200, 100, screen, ws::Rect{100, 100, 400, 300}, {150, 150}},
         {"an owner at the left edge: kept in",
          400,
          100,
          screen,
-         RECT{-50, 200, 150, 300},
+         ws::Rect{-50, 200, 150, 300},
          {0, 200}},
         {"an owner at the bottom right: kept in",
          300,
          200,
          screen,
-         RECT{1100, 900, 1400, 1100},
+         ws::Rect{1100, 900, 1400, 1100},
          {980, 824}},
-        {"above the panel: kept below it", 200, 100, panelAtTop, RECT{0, 0, 200, 40}, {0, 30}},
+        {"above the panel: kept below it", 200, 100, panelAtTop, ws::Rect{0, 0, 200, 40}, {0, 30}},
         {"larger than the work area: its top left in it", 1500, 1200, screen, std::nullopt, {0, 0}},
     };
     for (const Case& c : cases) {

@@ -6,8 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/win_app.h"
+#include "platform/win32/test_access.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ struct Expectation {
 std::vector<Expectation*> g_expectations;
 
 struct Script {
-    CDialog* dialog;
+    ConverterDialogUnderTest* dialog;
     const std::function<void(HWND)>* run;
 };
 Script* g_script = nullptr;
@@ -84,10 +83,10 @@ void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
 void CALLBACK StartScript(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     Script* script = g_script;
-    if (script == nullptr || script->dialog->m_hWnd == nullptr) {
+    HWND window = script != nullptr ? SystemWindowOf(script->dialog->Window()) : nullptr;
+    if (window == nullptr) {
         return;
     }
-    HWND window = script->dialog->m_hWnd;
     (*script->run)(window);
     if (IsWindow(window)) {
         EndDialog(window, IDCANCEL);
@@ -143,16 +142,15 @@ std::string Utf8(std::wstring_view wide) {
     return utf8;
 }
 
-INT_PTR RunMainDialog(CDialog& dialog, const std::function<void(HWND)>& script) {
+std::intptr_t RunMainDialog(ConverterDialogUnderTest& dialog,
+                            const std::function<void(HWND)>& script) {
     Script current{&dialog, &script};
     g_script = &current;
-    AfxGetApp()->m_pMainWnd = &dialog;
     // A thread timer: the dialog manager's modal loop dispatches it once the
     // dialog is up.
     SetTimer(nullptr, 0, 0, StartScript);
-    const INT_PTR result = dialog.DoModal();
+    const std::intptr_t result = dialog.RunAsMainWindow();
     g_script = nullptr;
-    AfxGetApp()->m_pMainWnd = nullptr;
     return result;
 }
 

@@ -3,11 +3,14 @@
 // inside its message loop once it is up.
 #pragma once
 
-#include "platform/dialog.h"
-
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/win32/windows_api.h"
+#include "res/resource_ids.h"
+#include "tests/win32/app_under_test.h"
 
 // UTF-8 in the tests, UTF-16 in the windows.
 std::wstring Wide(std::string_view utf8);
@@ -15,7 +18,8 @@ std::string Utf8(std::wstring_view wide);
 
 // Runs dialog as the application's main window until the script has run and
 // the dialog has ended (the script may end it; otherwise it is cancelled).
-INT_PTR RunMainDialog(CDialog& dialog, const std::function<void(HWND dialog)>& script);
+std::intptr_t RunMainDialog(ConverterDialogUnderTest& dialog,
+                            const std::function<void(HWND dialog)>& script);
 
 // Does action, and hands the first modal dialog or message box that opens
 // meanwhile (or within a few seconds after) to handler, inside that window's

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/converter_dialog.h"
 #include "platform/win32/dialog_face.h"
 #include "tests/win32/dialog_driver.h"
 
@@ -146,12 +145,12 @@ TEST(DialogFontTest, AMissingFaceGivesWayToAnInstalledOneWithChinese) {
 }
 
 TEST(DialogFontTest, MainDialogDrawsItsChinese) {
-    CConverterDlg dialog;
+    ConverterDialogUnderTest dialog;
     RunMainDialog(dialog, [](HWND window) { ExpectChineseDrawn(window); });
 }
 
 TEST(DialogFontTest, AboutBoxDrawsItsChinese) {
-    CConverterDlg dialog;
+    ConverterDialogUnderTest dialog;
     RunMainDialog(dialog, [](HWND window) {
         EXPECT_TRUE(OnNextModal([&] { SendMessageW(window, WM_SYSCOMMAND, IDM_ABOUTBOX, 0); },
                                 [](HWND about) { ExpectChineseDrawn(about); }));

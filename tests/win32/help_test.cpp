@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/converter_dialog.h"
+#include "platform/command_ids.h"
 #include "tests/win32/dialog_driver.h"
 
 namespace {
@@ -27,9 +27,9 @@ class HelpTest : public testing::Test {
   protected:
     HelpTest() {
         g_requests.clear();
-        SetHelpRequestObserver(Record);
+        ObserveHelpRequests(Record);
     }
-    ~HelpTest() override { SetHelpRequestObserver(nullptr); }
+    ~HelpTest() override { ObserveHelpRequests(nullptr); }
 
     // F1 from the keyboard, and the answer that names the missing file, owned by
     // the dialog that was active.
@@ -52,7 +52,7 @@ class HelpTest : public testing::Test {
         return Utf8(file.substr(0, file.find_last_of(L'.'))) + ".HLP";
     }
 
-    CConverterDlg m_dialog;
+    ConverterDialogUnderTest m_dialog;
 };
 
 TEST_F(HelpTest, F1InTheMainDialogAsksForContext0x20066) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/converter_dialog.h"
 #include "tests/win32/dialog_driver.h"
 #include "tests/win32/import_stand_in.h"
 
@@ -28,7 +27,7 @@ class MainDialogTest : public testing::Test {
         return result;
     }
 
-    CConverterDlg m_dialog;
+    ConverterDialogUnderTest m_dialog;
 };
 
 TEST_F(MainDialogTest, StartsEmptyWithTheFocusOnExit) {
@@ -66,8 +65,8 @@ TEST_F(MainDialogTest, EscapeEndsTheDialogWithCancel) {
 TEST_F(MainDialogTest, ExitEndsTheDialogWithCancel) {
     const INT_PTR result = Run([&](HWND dialog) { Click(dialog, IDCANCEL); });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(m_dialog.m_hWnd, nullptr);
-    EXPECT_EQ(m_dialog.m_btnDirection.m_hWnd, nullptr);
+    EXPECT_EQ(m_dialog.Window(), nullptr);
+    EXPECT_EQ(m_dialog.DirectionButtonWindow(), nullptr);
 }
 
 struct ConversionCase {
@@ -138,10 +137,10 @@ TEST_F(MainDialogTest, TheDirectionCaptionFollowsTheCheckBox) {
         Click(dialog, IDC_DIRECTION);
         EXPECT_FALSE(IsChecked(dialog, IDC_DIRECTION));
         EXPECT_EQ(ItemText(dialog, IDC_DIRECTION), "<<--还原为原始字串");
-        EXPECT_EQ(m_dialog.m_btnDirection.GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(m_dialog.DirectionButtonCheck(), BST_UNCHECKED);
         Click(dialog, IDC_DIRECTION);
         EXPECT_EQ(ItemText(dialog, IDC_DIRECTION), "-->>转换为Hex字串");
-        EXPECT_EQ(m_dialog.m_btnDirection.GetCheck(), BST_CHECKED);
+        EXPECT_EQ(m_dialog.DirectionButtonCheck(), BST_CHECKED);
     });
 }
 
@@ -256,10 +255,10 @@ TEST_F(MainDialogTest, FieldsTakeTheirLimitsInGbkBytes) {
         SendMessageW(encoded, EM_REPLACESEL, TRUE,
                      reinterpret_cast<LPARAM>(std::wstring(255, L'a').c_str()));
         EXPECT_EQ(ItemText(dialog, IDC_ENCODED), std::string(254, 'a'));
-        m_dialog.UpdateData(TRUE);
+        m_dialog.UpdateData(true);
     });
-    EXPECT_EQ(m_dialog.m_strSource.GetLength(), 30);
-    EXPECT_EQ(m_dialog.m_strEncoded.GetLength(), 254);
+    EXPECT_EQ(m_dialog.SourceLength(), 30u);
+    EXPECT_EQ(m_dialog.EncodedLength(), 254u);
 }
 
 TEST_F(MainDialogTest, NothingToConvertSaysSoUnderTheProgramsName) {
@@ -298,8 +297,8 @@ TEST_P(LengthWarningTest, WarnsSelectsTheFieldAndStopsTheCommand) {
             Click(dialog, IDC_CONVERT);
             ASSERT_EQ(ItemText(dialog, IDC_SOURCE), std::string(31, 'A'));
         } else {
-            m_dialog.m_strEncoded = CString(std::string(255, 'x').c_str());
-            m_dialog.UpdateData(FALSE);
+            m_dialog.SetEncoded(std::string(255, 'x'));
+            m_dialog.UpdateData(false);
         }
         const std::string field = ItemText(dialog, c.field);
         const std::string other = ItemText(dialog, c.other);

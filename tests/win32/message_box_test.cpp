@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "app/converter_dialog.h"
 #include "tests/win32/dialog_driver.h"
 
 namespace {
@@ -16,7 +15,7 @@ POINT Centre(HWND window) {
 }
 
 TEST(MessageBoxTest, IsCentredOverItsOwnerMovedAside) {
-    CConverterDlg dialog;
+    ConverterDialogUnderTest dialog;
     RunMainDialog(dialog, [](HWND window) {
         SetWindowPos(window, nullptr, 20, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         POINT box{};

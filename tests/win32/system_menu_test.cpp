@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "app/converter_dialog.h"
 #include "tests/win32/dialog_driver.h"
 
 namespace {
@@ -16,7 +15,7 @@ std::string MenuText(HMENU menu, int position) {
 
 class SystemMenuTest : public testing::TestWithParam<UINT> {
   protected:
-    CConverterDlg m_dialog;
+    ConverterDialogUnderTest m_dialog;
 };
 
 TEST_F(SystemMenuTest, EndsWithASeparatorAndTheAboutEntry) {

@@ -27,21 +27,25 @@ struct Name {
 // Bits the window system gives the same meaning in every window, widest first so
 // that WS_CAPTION is not read as WS_BORDER plus a stray bit.
 constexpr Name kWindowStyles[] = {
-    {"WS_POPUP", WS_POPUP},       {"WS_CHILD", WS_CHILD},     {"WS_VISIBLE", WS_VISIBLE},
-    {"WS_DISABLED", WS_DISABLED}, {"WS_CAPTION", WS_CAPTION}, {"WS_BORDER", WS_BORDER},
-    {"WS_SYSMENU", WS_SYSMENU},   {"WS_GROUP", WS_GROUP},     {"WS_TABSTOP", WS_TABSTOP},
+    {"WS_POPUP", template_style::kPopup},     {"WS_CHILD", template_style::kChild},
+    {"WS_VISIBLE", template_style::kVisible}, {"WS_DISABLED", template_style::kDisabled},
+    {"WS_CAPTION", template_style::kCaption}, {"WS_BORDER", template_style::kBorder},
+    {"WS_SYSMENU", template_style::kSysMenu}, {"WS_GROUP", template_style::kGroup},
+    {"WS_TABSTOP", template_style::kTabStop},
 };
-constexpr Name kDialogStyles[] = {{"DS_SETFONT", DS_SETFONT}, {"DS_MODALFRAME", DS_MODALFRAME}};
-constexpr Name kEditStyles[] = {{"ES_AUTOHSCROLL", ES_AUTOHSCROLL}};
-constexpr Name kStaticStyles[] = {{"SS_NOPREFIX", SS_NOPREFIX}};
-constexpr Name kExStyles[] = {{"WS_EX_APPWINDOW", WS_EX_APPWINDOW}};
+constexpr Name kDialogStyles[] = {{"DS_SETFONT", template_style::kSetFont},
+                                  {"DS_MODALFRAME", template_style::kModalFrame}};
+constexpr Name kEditStyles[] = {{"ES_AUTOHSCROLL", template_style::kAutoHScroll}};
+constexpr Name kStaticStyles[] = {{"SS_NOPREFIX", template_style::kNoPrefix}};
+constexpr Name kExStyles[] = {{"WS_EX_APPWINDOW", template_style::kAppWindow}};
 
 // A control's kind is a number in its low bits, not a flag.
-constexpr Name kButtonKinds[] = {{"BS_PUSHBUTTON", BS_PUSHBUTTON},
-                                 {"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
-                                 {"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX}};
-constexpr Name kStaticKinds[] = {{"SS_LEFT", SS_LEFT}, {"SS_ICON", SS_ICON}};
-constexpr Name kEditKinds[] = {{"ES_LEFT", ES_LEFT}};
+constexpr Name kButtonKinds[] = {{"BS_PUSHBUTTON", template_style::kPushButton},
+                                 {"BS_DEFPUSHBUTTON", template_style::kDefPushButton},
+                                 {"BS_AUTOCHECKBOX", template_style::kAutoCheckBox}};
+constexpr Name kStaticKinds[] = {{"SS_LEFT", template_style::kStaticLeft},
+                                 {"SS_ICON", template_style::kStaticIcon}};
+constexpr Name kEditKinds[] = {{"ES_LEFT", template_style::kEditLeft}};
 constexpr unsigned long kEditAlignMask = 0x3;
 
 // The window system's own classes, which its resource compiler stores as atoms;
@@ -54,9 +58,9 @@ struct ControlClass {
     std::span<const Name> flags;
 };
 const ControlClass kClasses[] = {
-    {"button", 0x0080, kButtonKinds, BS_TYPEMASK, {}},
+    {"button", 0x0080, kButtonKinds, template_style::kButtonKindMask, {}},
     {"edit", 0x0081, kEditKinds, kEditAlignMask, kEditStyles},
-    {"static", 0x0082, kStaticKinds, SS_TYPEMASK, kStaticStyles},
+    {"static", 0x0082, kStaticKinds, template_style::kStaticKindMask, kStaticStyles},
 };
 
 // The version record's fixed fields, by the names the headers give them.

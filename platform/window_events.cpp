@@ -1,0 +1,31 @@
+#include "platform/window_events.h"
+
+#include "platform/dialog.h"
+#include "platform/win_app.h"
+#include "platform/window.h"
+#include "platform/window_system.h"
+
+ws::Result ws::DeliverMessage(CWnd& object, Message message, WParam wParam, LParam lParam) {
+    return object.WindowProc(message, wParam, lParam);
+}
+
+void ws::WindowDestroyed(CWnd& object, Window* window) {
+    // The object outlives its window: it must not keep a handle to a dead one.
+    if (object.m_hWnd == window) {
+        object.m_hWnd = nullptr;
+    }
+}
+
+bool ws::DialogCreated(CDialog& dialog, Window* window) {
+    dialog.m_hWnd = window;
+    AttachObject(window, &dialog);
+    return dialog.OnInitDialog() != FALSE;
+}
+
+void ws::DialogEnded(CDialog& dialog) {
+    dialog.m_hWnd = nullptr;
+}
+
+void ws::HelpKeyPressed(Window* dialog) {
+    AfxHelpKeyPressed(dialog);
+}

@@ -1,0 +1,44 @@
+// The application's objects as the Win32 tests reach them. The tests drive the
+// dialogs through the system's windows, so they see <windows.h>, which no file
+// that sees the framework may; this header stands between the two with the
+// neutral types alone, and only its source file sees the framework.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/window_system_types.h"
+
+class CConverterDlg;
+
+// The main dialog object, and the members of it the tests read and write.
+class ConverterDialogUnderTest {
+  public:
+    ConverterDialogUnderTest();
+    ~ConverterDialogUnderTest();
+    ConverterDialogUnderTest(const ConverterDialogUnderTest&) = delete;
+    ConverterDialogUnderTest& operator=(const ConverterDialogUnderTest&) = delete;
+
+    // Runs it modal as the application's main window, as the program does, and
+    // answers DoModal's result.
+    std::intptr_t RunAsMainWindow();
+
+    // m_hWnd, and m_btnDirection's.
+    ws::Window* Window() const;
+    ws::Window* DirectionButtonWindow() const;
+    int DirectionButtonCheck() const;
+
+    bool UpdateData(bool saveAndValidate);
+    std::size_t SourceLength() const;
+    std::size_t EncodedLength() const;
+    void SetEncoded(std::string_view bytes);
+
+  private:
+    std::unique_ptr<CConverterDlg> m_dialog;
+};
+
+// Every request for the help engine goes to observer first; nullptr stops it.
+using HelpRequestRecorder = void (*)(const char* helpFile, unsigned command, std::uintptr_t data);
+void ObserveHelpRequests(HelpRequestRecorder observer);
