@@ -12,74 +12,12 @@
 
 namespace {
 
-#define QUORLIN_NAMED(name) \
-    { #name, static_cast < long long>(name) }
-
 std::vector<NamedValue> WindowsVocabulary() {
+#define QUORLIN_NAMED(name) {#name, static_cast<long long>(name)},
     return {
-        QUORLIN_NAMED(TRUE),
-        QUORLIN_NAMED(FALSE),
-        QUORLIN_NAMED(WM_PAINT),
-        QUORLIN_NAMED(WM_CLOSE),
-        QUORLIN_NAMED(WM_ICONERASEBKGND),
-        QUORLIN_NAMED(WM_QUERYDRAGICON),
-        QUORLIN_NAMED(WM_SETICON),
-        QUORLIN_NAMED(WM_INITDIALOG),
-        QUORLIN_NAMED(WM_COMMAND),
-        QUORLIN_NAMED(WM_SYSCOMMAND),
-        QUORLIN_NAMED(EM_SETSEL),
-        QUORLIN_NAMED(EM_LIMITTEXT),
-        QUORLIN_NAMED(BM_GETCHECK),
-        QUORLIN_NAMED(BM_SETCHECK),
-        QUORLIN_NAMED(DM_SETDEFID),
-        QUORLIN_NAMED(BN_CLICKED),
-        QUORLIN_NAMED(BST_UNCHECKED),
-        QUORLIN_NAMED(BST_CHECKED),
-        QUORLIN_NAMED(BST_INDETERMINATE),
-        QUORLIN_NAMED(SC_MOVE),
-        QUORLIN_NAMED(SC_CLOSE),
-        QUORLIN_NAMED(SC_KEYMENU),
-        QUORLIN_NAMED(ICON_SMALL),
-        QUORLIN_NAMED(ICON_BIG),
-        QUORLIN_NAMED(MF_STRING),
-        QUORLIN_NAMED(MF_SEPARATOR),
-        QUORLIN_NAMED(MB_OK),
-        QUORLIN_NAMED(MB_ICONHAND),
-        QUORLIN_NAMED(MB_ICONQUESTION),
-        QUORLIN_NAMED(MB_ICONEXCLAMATION),
-        QUORLIN_NAMED(MB_ICONASTERISK),
-        QUORLIN_NAMED(MB_ICONMASK),
-        QUORLIN_NAMED(IDOK),
-        QUORLIN_NAMED(IDCANCEL),
-        QUORLIN_NAMED(SM_CXICON),
-        QUORLIN_NAMED(SM_CYICON),
-        QUORLIN_NAMED(HELP_CONTEXT),
-        QUORLIN_NAMED(LOWORD(0x12345678)),
-        QUORLIN_NAMED(HIWORD(0x12345678)),
-        QUORLIN_NAMED(MAKEWPARAM(0x1234, 0x5678)),
-        QUORLIN_NAMED(sizeof(BOOL)),
-        QUORLIN_NAMED(sizeof(UINT)),
-        QUORLIN_NAMED(sizeof(WORD)),
-        QUORLIN_NAMED(sizeof(DWORD)),
-        QUORLIN_NAMED(sizeof(LONG)),
-        QUORLIN_NAMED(sizeof(INT_PTR)),
-        QUORLIN_NAMED(sizeof(UINT_PTR)),
-        QUORLIN_NAMED(sizeof(DWORD_PTR)),
-        QUORLIN_NAMED(sizeof(WPARAM)),
-        QUORLIN_NAMED(sizeof(LPARAM)),
-        QUORLIN_NAMED(sizeof(LRESULT)),
-        QUORLIN_NAMED(sizeof(HWND)),
-        QUORLIN_NAMED(sizeof(RECT)),
-        QUORLIN_NAMED(offsetof(RECT, left)),
-        QUORLIN_NAMED(offsetof(RECT, top)),
-        QUORLIN_NAMED(offsetof(RECT, right)),
-        QUORLIN_NAMED(offsetof(RECT, bottom)),
-        QUORLIN_NAMED(static_cast<LONG>(-1) < 0),
-        QUORLIN_NAMED(static_cast<LPARAM>(-1) < 0),
-        QUORLIN_NAMED(static_cast<LRESULT>(-1) < 0),
-        QUORLIN_NAMED(static_cast<WPARAM>(-1) < 0),
-        QUORLIN_NAMED(static_cast<DWORD>(-1) < 0),
+#include "tests/win32/framework_vocabulary_names.inc"
     };
+#undef QUORLIN_NAMED
 }
 
 TEST(FrameworkVocabularyTest, HasWindowsOwnValuesSizesAndLayout) {
