@@ -7,7 +7,9 @@
   directly or through other headers;
 - the framework in platform/ includes no backend folder;
 - codec/ includes only codec/ and codepage/; core/ nothing above codec/;
-- no circle in the include graph of platform/, between its files or its folders.
+- no circle in the include graph of platform/, between its files or its folders;
+- the program's own headers by their path from the top, never <name> through an include
+  directory that a build would choose.
 
 Usage: check_layers.py [SOURCE_DIR]
 """
@@ -39,6 +41,7 @@ def main():
     graph = {}
     system = {}
     problems = []
+    own_names = {Path(f).name for f in files}
     for f in files:
         local, angled = [], []
         for kind, name in includes(root, f):
@@ -49,6 +52,8 @@ def main():
         graph[f] = local
         system[f] = angled
         for name in angled:
+            if name in own_names:
+                problems.append(f"{f}: includes the program's own <{name}> by an include directory")
             if name.lower() in WIN32_HEADERS and not f.startswith(WIN32_FOLDERS):
                 problems.append(f"{f}: includes <{name}> outside the Win32 folders")
             if re.match(r"Q[A-Za-z]+$", name) and not f.startswith("platform/qt/"):
