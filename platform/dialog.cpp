@@ -20,6 +20,7 @@ INT_PTR CDialog::DoModal() {
     HWND ownerWindow = owner != nullptr && owner != this ? owner->m_hWnd : nullptr;
     const INT_PTR result = ws::RunModalDialog(*this, static_cast<int>(m_nIDHelp), ownerWindow);
     // The window is gone, and with the main dialog's window the main window.
+    m_hWnd = nullptr;
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
     }

@@ -94,14 +94,6 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
                       MB_OK | MB_ICONEXCLAMATION);
 }
 
-void AfxHelpKeyPressed(HWND dialog) {
-    // Help is the application's: it goes to the main window, whose message map
-    // passes it on; OnHelp asks which dialog holds the focus.
-    CWnd* main = AfxGetMainWnd();
-    ws::Send(main != nullptr && main->m_hWnd != nullptr ? main->m_hWnd : dialog, WM_COMMAND,
-             ID_HELP, 0);
-}
-
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 

@@ -55,10 +55,6 @@ LPCTSTR AfxGetAppName();
 // Hosting of ActiveX controls is accepted and has no further effect here.
 void AfxEnableControlContainer();
 
-// F1 without Shift, Ctrl or Alt in a dialog: the help command of the main
-// window, or of that dialog while there is no main window.
-void AfxHelpKeyPressed(HWND dialog);
-
 // Observation point for tests: sees every request for the help engine, before
 // the engine answers. nullptr removes it.
 using HelpRequestObserver = void (*)(const char* helpFile, UINT command, DWORD_PTR data);

@@ -22,10 +22,10 @@ bool ws::DialogCreated(CDialog& dialog, Window* window) {
     return dialog.OnInitDialog() != FALSE;
 }
 
-void ws::DialogEnded(CDialog& dialog) {
-    dialog.m_hWnd = nullptr;
-}
-
 void ws::HelpKeyPressed(Window* dialog) {
-    AfxHelpKeyPressed(dialog);
+    // Help is the application's: it goes to the main window, whose message map
+    // passes it on; OnHelp asks which dialog holds the focus.
+    CWnd* main = AfxGetMainWnd();
+    Send(main != nullptr && main->m_hWnd != nullptr ? main->m_hWnd : dialog, WM_COMMAND, ID_HELP,
+         0);
 }

@@ -23,10 +23,9 @@ void WindowDestroyed(CWnd& object, Window* window);
 // first tab stop.
 bool DialogCreated(CDialog& dialog, Window* window);
 
-// The modal dialog's window is gone.
-void DialogEnded(CDialog& dialog);
-
-// F1 without Shift, Ctrl or Alt in this dialog (or a message box it owns).
+// F1 without Shift, Ctrl or Alt in this dialog (or a message box it owns): the
+// help command of the main window, or of that dialog while there is no main
+// window.
 void HelpKeyPressed(Window* dialog);
 
 }  // namespace ws

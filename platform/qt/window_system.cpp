@@ -115,7 +115,6 @@ INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
     const INT_PTR result = window->Ended() ? window->result() : -1;
     // Destroying the window detaches the dialog object and every control's object.
     window.reset();
-    ws::DialogEnded(dialog);
     return result;
 }
 

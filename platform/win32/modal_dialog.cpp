@@ -91,7 +91,6 @@ std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner)
     g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
                                         [](HWND window) { return !IsWindow(window); }),
                          g_modalDialogs.end());
-    ws::DialogEnded(dialog);
     ForgetTextsOfGoneWindows();
     return result;
 }
