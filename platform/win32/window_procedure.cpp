@@ -19,6 +19,10 @@ bool IsTopLevel(HWND window) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
 }
 
+bool IsKeyDown(int virtualKey) {
+    return (GetKeyState(virtualKey) & 0x8000) != 0;
+}
+
 LRESULT CALLBACK RouteThroughObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const WNDPROC original = OriginalProcedure(window);
     CWnd* object = ObjectOf(window);
@@ -34,8 +38,11 @@ LRESULT CALLBACK RouteThroughObject(HWND window, UINT message, WPARAM wParam, LP
     }
     if (message == WM_HELP && object != nullptr && IsTopLevel(window)) {
         // A control's F1 arrives here through its dialog, and a message box's
-        // through its owner.
-        ws::HelpKeyPressed(Handle(window));
+        // through its owner. The system sends it for Shift+F1 and Ctrl+F1 too,
+        // which are not the help key.
+        if (!IsKeyDown(VK_SHIFT) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU)) {
+            ws::HelpKeyPressed(Handle(window));
+        }
         return TRUE;
     }
     if (object != nullptr) {

@@ -1,24 +1,18 @@
-// The commands behind the real dialog, through typed text.
-#include <QApplication>
-#include <QClipboard>
-
+// The commands behind the real dialog, through entered text.
 #include <ostream>
 
-#include "main_dialog_fixture.h"
-#include "platform/qt/message_box.h"
-
-using namespace Qt::StringLiterals;
+#include "tests/app/main_dialog_fixture.h"
 
 namespace {
 
 struct ConversionCase {
     const char* name;
-    const char16_t* source;
-    const char16_t* encoded;
+    const char* source;
+    const char* encoded;
     bool percent;
     int button;
-    const char16_t* resultSource;
-    const char16_t* resultEncoded;
+    const char* resultSource;
+    const char* resultEncoded;
     bool toEncoded;
 };
 
@@ -30,54 +24,73 @@ class ConversionTest : public MainDialogTest, public testing::WithParamInterface
 
 TEST_P(ConversionTest, ButtonConvertsTheFilledFieldIntoTheOther) {
     const ConversionCase& c = GetParam();
-    Run([&](QWidget&) {
-        Fill(IDC_SOURCE, QString::fromUtf16(c.source));
-        Fill(IDC_ENCODED, QString::fromUtf16(c.encoded));
+    Run([&](driver::Shown&) {
+        Fill(IDC_SOURCE, c.source);
+        Fill(IDC_ENCODED, c.encoded);
         if (c.percent) {
             Click(IDC_PERCENT_PREFIX);
         }
         Click(c.button);
-        EXPECT_EQ(Edit(IDC_SOURCE).text(), QString::fromUtf16(c.resultSource));
-        EXPECT_EQ(Edit(IDC_ENCODED).text(), QString::fromUtf16(c.resultEncoded));
-        EXPECT_EQ(Button(IDC_DIRECTION).isChecked(), c.toEncoded);
+        EXPECT_EQ(Text(IDC_SOURCE), c.resultSource);
+        EXPECT_EQ(Text(IDC_ENCODED), c.resultEncoded);
+        EXPECT_EQ(IsChecked(IDC_DIRECTION), c.toEncoded);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ConversionTest,
     testing::Values(
-        ConversionCase{"HexOfChinese", u"中", u"", false, IDC_CONVERT, u"中", u"D6D0", true},
-        ConversionCase{"EntitiesOfChinese", u"A中", u"", false, IDC_ENTITY_CONVERT, u"A中",
-                       u"&#65;&#20013;", true},
-        ConversionCase{"PercentForm", u"a b", u"", true, IDC_CONVERT, u"a b", u"a%20b", true},
-        ConversionCase{"HexBackToChinese", u"", u"D6D0CEC4", false, IDC_CONVERT, u"中文",
-                       u"D6D0CEC4", false},
-        ConversionCase{"EntitiesBackToChinese", u"", u"&#20013;&#25991;", false, IDC_ENTITY_CONVERT,
-                       u"中文", u"&#20013;&#25991;", false}),
+        ConversionCase{"HexOfLatin", "AB", "", false, IDC_CONVERT, "AB", "4142", true},
+        ConversionCase{"HexBackToLatin", "", "4142", false, IDC_CONVERT, "AB", "4142", false},
+        ConversionCase{"HexOfChinese", "中文", "", false, IDC_CONVERT, "中文", "D6D0CEC4", true},
+        ConversionCase{"HexBackToChinese", "", "D6D0CEC4", false, IDC_CONVERT, "中文", "D6D0CEC4",
+                       false},
+        ConversionCase{"PercentForm", "a b", "", true, IDC_CONVERT, "a b", "a%20b", true},
+        ConversionCase{"PercentOfChinese", "中文", "", true, IDC_CONVERT, "中文", "%D6%D0%CE%C4",
+                       true},
+        ConversionCase{"EntitiesOfChinese", "A中", "", false, IDC_ENTITY_CONVERT, "A中",
+                       "&#65;&#20013;", true},
+        ConversionCase{"EntitiesBackToChinese", "", "&#20013;&#25991;", false, IDC_ENTITY_CONVERT,
+                       "中文", "&#20013;&#25991;", false}),
     [](const testing::TestParamInfo<ConversionCase>& param) { return param.param.name; });
 
+// A decode can give bytes that are no GBK text; the field shows them as best it
+// can and keeps them, through an edit elsewhere in it.
 TEST_F(MainDialogTest, DecodedBytesThatAreNotGbkSurviveTheWindowUnchanged) {
-    Run([&](QWidget&) {
-        Fill(IDC_ENCODED, u"FF41"_s);
+    Run([&](driver::Shown& window) {
+        Fill(IDC_ENCODED, "FF41");
         Click(IDC_CONVERT);
-        EXPECT_EQ(Edit(IDC_SOURCE).text(), u"\uFFFDA"_s);
-        Fill(IDC_ENCODED, QString());
+        EXPECT_EQ(Bytes(m_dialog.m_strSource), "\xFF\x41");
+        Fill(IDC_ENCODED, "");
         Click(IDC_CONVERT);
-        EXPECT_EQ(Edit(IDC_ENCODED).text(), u"FF41"_s);
+        EXPECT_EQ(Text(IDC_ENCODED), "FF41");
+
+        Fill(IDC_SOURCE, "");
+        Fill(IDC_ENCODED, "81FF41C0");
+        Click(IDC_CONVERT);
+        // Between the two: typed, then taken back out.
+        driver::Focus(window, IDC_SOURCE);
+        driver::Select(window, IDC_SOURCE, 1, 1);
+        driver::Type("xy");
+        driver::Select(window, IDC_SOURCE, 2, 3);
+        driver::Press(driver::Key::Backspace);
+        Fill(IDC_ENCODED, "");
+        Click(IDC_CONVERT);
+        EXPECT_EQ(Text(IDC_ENCODED), "81FF7841C0");
     });
-    EXPECT_EQ(Bytes(m_dialog.m_strSource), "\xFF\x41");
 }
 
 TEST_F(MainDialogTest, TypingStopsAtTheByteLimits) {
-    Run([&](QWidget&) {
-        QTest::mouseClick(&Edit(IDC_SOURCE), Qt::LeftButton);
+    Run([&](driver::Shown& window) {
+        driver::Focus(window, IDC_SOURCE);
         for (int typed = 0; typed < 16; ++typed) {
-            Commit(Edit(IDC_SOURCE), u"中"_s);
+            driver::Commit("中");
         }
-        EXPECT_EQ(Edit(IDC_SOURCE).text(), QString(15, u'中'));
-        QTest::mouseClick(&Edit(IDC_ENCODED), Qt::LeftButton);
-        TypeText(QString(255, u'a'));
-        EXPECT_EQ(Edit(IDC_ENCODED).text(), QString(254, u'a'));
+        // Sixteen Chinese characters are 32 bytes, one too many.
+        EXPECT_EQ(Text(IDC_SOURCE), Repeated("中", 15));
+        driver::Focus(window, IDC_ENCODED);
+        driver::Type(std::string(255, 'a'));
+        EXPECT_EQ(Text(IDC_ENCODED), std::string(254, 'a'));
         m_dialog.UpdateData(TRUE);
     });
     EXPECT_EQ(m_dialog.m_strSource.GetLength(), 30);
@@ -85,41 +98,56 @@ TEST_F(MainDialogTest, TypingStopsAtTheByteLimits) {
 }
 
 TEST_F(MainDialogTest, PasteInsertsOnlyTheWholeCharactersThatFit) {
-    Run([&](QWidget&) {
-        Fill(IDC_SOURCE, u"abc"_s);
-        QApplication::clipboard()->setText(QString(20, u'中'));
-        Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(Edit(IDC_SOURCE).text(), u"abc"_s + QString(13, u'中'));
+    Run([&](driver::Shown&) {
+        Fill(IDC_SOURCE, "abc");
+        driver::SetClipboard(Repeated("中", 20));
+        driver::Press(driver::Key::V, driver::kControl);
+        EXPECT_EQ(Text(IDC_SOURCE), "abc" + Repeated("中", 13));
     });
 }
 
 TEST_F(MainDialogTest, NothingToConvertSaysSoUnderTheProgramsName) {
-    Run([&](QWidget&) {
-        const bool shown =
-            OnNextModal([&] { Click(IDC_CONVERT); },
-                        [](QWidget& box) {
-                            EXPECT_EQ(Describe(box), AppName() + " | 没有数据！ | no icon | 确定");
-                            // Wide enough for its title bar to show the caption.
-                            EXPECT_GE(box.width(), MessageBoxCaptionWidth(box, box.windowTitle()));
-                            Key(Qt::Key_C, Qt::ControlModifier);
-                            EXPECT_EQ(QApplication::clipboard()->text(), u"没有数据！"_s);
-                            Key(Qt::Key_Return);
-                        });
-        EXPECT_TRUE(shown);
-        EXPECT_TRUE(Edit(IDC_SOURCE).text().isEmpty());
-        EXPECT_TRUE(Edit(IDC_ENCODED).text().isEmpty());
+    Run([&](driver::Shown& window) {
+        std::string box;
+        EXPECT_TRUE(driver::OnNextModal(
+            [&] { Click(IDC_CONVERT); },
+            [&](driver::Shown& opened) {
+                box = driver::Describe(opened);
+                EXPECT_EQ(driver::Owner(opened), &window);
+                EXPECT_FALSE(driver::TakesInput(window));
+                driver::Press(driver::Key::Return);
+                EXPECT_TRUE(driver::PumpUntil([&] { return !driver::IsVisible(opened); }));
+            }));
+        EXPECT_EQ(box, AppName() + " | 没有数据！ | no icon | OK");
+        EXPECT_TRUE(driver::TakesInput(window));
+        EXPECT_EQ(Text(IDC_SOURCE), "");
+        EXPECT_EQ(Text(IDC_ENCODED), "");
     });
 }
 
 TEST_F(MainDialogTest, EnterInAFieldDoesNothing) {
-    INT_PTR result = 0;
-    result = Run([&](QWidget& window) {
-        Fill(IDC_SOURCE, u"AB"_s);
-        EXPECT_FALSE(OnNextModal([] { Key(Qt::Key_Return); }, [](QWidget&) {}));
-        EXPECT_TRUE(Edit(IDC_ENCODED).text().isEmpty());
-        EXPECT_TRUE(window.isVisible());
+    const INT_PTR result = Run([&](driver::Shown& window) {
+        Fill(IDC_SOURCE, "AB");
+        EXPECT_FALSE(
+            driver::OnNextModal([] { driver::Press(driver::Key::Return); }, [](driver::Shown&) {}));
+        EXPECT_EQ(Text(IDC_ENCODED), "");
+        EXPECT_TRUE(driver::IsVisible(window));
     });
-    EXPECT_EQ(result, kLeftOpen);
+    EXPECT_EQ(result, driver::kLeftOpen);
+}
+
+// A box goes over the dialog that owns it, wherever that dialog is.
+TEST_F(MainDialogTest, TheMessageBoxIsCentredOverItsOwnerMovedAside) {
+    Run([&](driver::Shown& window) {
+        driver::MoveTo(window, 20, 30);
+        ws::Rect box{};
+        EXPECT_TRUE(
+            driver::OnNextModal([&] { Click(IDC_CONVERT); },
+                                [&](driver::Shown& opened) { box = driver::Frame(opened); }));
+        const ws::Rect owner = driver::Frame(window);
+        EXPECT_NEAR((box.left + box.right) / 2, (owner.left + owner.right) / 2, 1);
+        EXPECT_NEAR((box.top + box.bottom) / 2, (owner.top + owner.bottom) / 2, 1);
+    });
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// F1 asks the help engine for the dialog that holds the focus.
-#include <QApplication>
-
-#include <filesystem>
+// F1 asks the help engine for the dialog that holds the focus, in the help file
+// named after the executable; there is none, and the program says so.
 #include <string>
 #include <vector>
 
-#include "main_dialog_fixture.h"
+#include "tests/app/main_dialog_fixture.h"
 
 namespace {
 
@@ -30,34 +28,30 @@ class HelpTest : public MainDialogTest {
     }
     ~HelpTest() override { SetHelpRequestObserver(nullptr); }
 
-    // F1, and the stand-in engine's answer naming the file, owned by the dialog
-    // that was active.
-    void PressF1(const QWidget& active) {
-        const bool answered =
-            OnNextModal([] { Key(Qt::Key_F1); },
-                        [&](QWidget& box) {
-                            EXPECT_EQ(Describe(box), AppName() + " | 找不到帮助文件“" + HelpFile() +
-                                                         "”。 | exclamation | 确定");
-                            EXPECT_EQ(box.parentWidget(), &active);
-                            Key(Qt::Key_Return);
-                        });
-        EXPECT_TRUE(answered);
-    }
-
-    static std::string HelpFile() {
-        return std::filesystem::read_symlink("/proc/self/exe").string() + ".HLP";
+    // F1 from the keyboard, and the answer that names the missing file, owned by
+    // the dialog that was active.
+    static void PressF1(driver::Shown& active) {
+        std::string box;
+        driver::Shown* owner = nullptr;
+        EXPECT_TRUE(driver::OnNextModal([] { driver::Press(driver::Key::F1); },
+                                        [&](driver::Shown& opened) {
+                                            box = driver::Describe(opened);
+                                            owner = driver::Owner(opened);
+                                        }));
+        EXPECT_EQ(box, AppName() + " | 找不到帮助文件“" + HelpFile() + "”。 | exclamation | OK");
+        EXPECT_EQ(owner, &active);
     }
 };
 
 TEST_F(HelpTest, F1InTheMainDialogAsksForContext0x20066) {
-    Run([&](QWidget& dialog) { PressF1(dialog); });
+    Run([&](driver::Shown& window) { PressF1(window); });
     EXPECT_EQ(g_requests, (std::vector<HelpRequest>{{HelpFile(), HELP_CONTEXT, 0x20066}}));
 }
 
 TEST_F(HelpTest, F1InTheAboutBoxAsksForContext0x20064) {
-    Run([&](QWidget&) {
-        EXPECT_TRUE(OnNextModal([&] { m_dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX); },
-                                [&](QWidget& about) { PressF1(about); }));
+    Run([&](driver::Shown&) {
+        EXPECT_TRUE(driver::OnNextModal([&] { m_dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX); },
+                                        [&](driver::Shown& about) { PressF1(about); }));
     });
     EXPECT_EQ(g_requests, (std::vector<HelpRequest>{{HelpFile(), HELP_CONTEXT, 0x20064}}));
 }
@@ -67,23 +61,27 @@ TEST_F(HelpTest, F1InTheAboutBoxAsksForContext0x20064) {
 // other way, opens no second box, and the main dialog takes no input until the
 // one box closes.
 TEST_F(HelpTest, NoHelpWhileAMessageBoxIsOpen) {
-    Run([&](QWidget& dialog) {
-        EXPECT_TRUE(OnNextModal(
-            [] { Key(Qt::Key_F1); },
-            [&](QWidget& box) {
-                EXPECT_EQ(box.parentWidget(), &dialog);
-                EXPECT_EQ(QApplication::activeModalWidget(), &box);
-                EXPECT_FALSE(OnNextModal([] { Key(Qt::Key_F1); }, [](QWidget&) {}));
-                EXPECT_FALSE(OnNextModal([&] { m_dialog.SendMessage(WM_COMMAND, ID_HELP); },
-                                         [](QWidget&) {}));
+    Run([&](driver::Shown& window) {
+        EXPECT_TRUE(driver::OnNextModal(
+            [] { driver::Press(driver::Key::F1); },
+            [&](driver::Shown& box) {
+                EXPECT_EQ(driver::Owner(box), &window);
+                EXPECT_FALSE(driver::TakesInput(window));
+                EXPECT_TRUE(driver::TakesInput(box));
+                EXPECT_FALSE(driver::OnNextModal([] { driver::Press(driver::Key::F1); },
+                                                 [](driver::Shown&) {}));
+                EXPECT_FALSE(driver::OnNextModal([&] { m_dialog.SendMessage(WM_COMMAND, ID_HELP); },
+                                                 [](driver::Shown&) {}));
             }));
+        EXPECT_TRUE(driver::TakesInput(window));
     });
     EXPECT_EQ(g_requests.size(), 1u);
 }
 
 TEST_F(HelpTest, F1WithAModifierIsNotHelp) {
-    Run([&](QWidget&) {
-        EXPECT_FALSE(OnNextModal([] { Key(Qt::Key_F1, Qt::ShiftModifier); }, [](QWidget&) {}));
+    Run([&](driver::Shown&) {
+        EXPECT_FALSE(driver::OnNextModal([] { driver::Press(driver::Key::F1, driver::kShift); },
+                                         [](driver::Shown&) {}));
     });
     EXPECT_TRUE(g_requests.empty());
 }

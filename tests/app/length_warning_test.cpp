@@ -1,11 +1,7 @@
 // A field longer than its limit stops the command with the platform's warning.
-#include <QApplication>
-
 #include <ostream>
 
-#include "main_dialog_fixture.h"
-
-using namespace Qt::StringLiterals;
+#include "tests/app/main_dialog_fixture.h"
 
 namespace {
 
@@ -24,31 +20,32 @@ class LengthWarningTest : public MainDialogTest, public testing::WithParamInterf
 
 TEST_P(LengthWarningTest, WarnsSelectsTheFieldAndStopsTheCommand) {
     const WarningCase& c = GetParam();
-    Run([&](QWidget& window) {
+    Run([&](driver::Shown& window) {
         if (c.field == IDC_SOURCE) {
             // A decode may write more than the field takes: 31 bytes here.
-            Fill(IDC_ENCODED, u"41"_s.repeated(31));
+            Fill(IDC_ENCODED, Repeated("41", 31));
             Click(IDC_CONVERT);
-            EXPECT_EQ(Edit(IDC_SOURCE).text(), QString(31, u'A'));
+            ASSERT_EQ(Text(IDC_SOURCE), std::string(31, 'A'));
         } else {
             m_dialog.m_strEncoded = CString(std::string(255, 'x').c_str());
             m_dialog.UpdateData(FALSE);
         }
-        const QString field = Edit(c.field).text();
-        const QString other = Edit(c.other).text();
-        const bool warned = OnNextModal(
-            [&] { Click(IDC_CONVERT); },
-            [&](QWidget& box) {
-                EXPECT_EQ(Describe(box), AppName() + " | " + c.warning + " | exclamation | 确定");
-                Key(Qt::Key_Return);
-            });
-        EXPECT_TRUE(warned);
-        // The window manager gives the dialog back its activation.
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &Edit(c.field); }));
-        EXPECT_EQ(Edit(c.field).selectedText(), field);
-        EXPECT_EQ(Edit(c.field).text(), field);
-        EXPECT_EQ(Edit(c.other).text(), other);
+        const std::string field = Text(c.field);
+        const std::string other = Text(c.other);
+        std::string box;
+        EXPECT_TRUE(driver::OnNextModal([&] { Click(IDC_CONVERT); },
+                                        [&](driver::Shown& opened) {
+                                            box = driver::Describe(opened);
+                                            EXPECT_EQ(driver::Owner(opened), &window);
+                                            driver::Press(driver::Key::Return);
+                                        }));
+        EXPECT_EQ(box, AppName() + " | " + c.warning + " | exclamation | OK");
+        EXPECT_TRUE(driver::WaitActive(window));
+        EXPECT_TRUE(driver::PumpUntil([&] { return driver::FocusedItem(window) == c.field; }));
+        EXPECT_EQ(driver::Selection(window, c.field),
+                  (std::pair<int, int>{0, static_cast<int>(field.size())}));
+        EXPECT_EQ(Text(c.field), field);
+        EXPECT_EQ(Text(c.other), other);
     });
 }
 

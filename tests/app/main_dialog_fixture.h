@@ -1,70 +1,59 @@
 // The main dialog run as the program runs it (the application's main window),
-// with the hands of a person: clicks, keys and input-method commits.
+// with the hands of a person, on whichever window system the build has.
 #pragma once
-
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/converter_app.h"
 #include "app/converter_dialog.h"
-#include "gui_test_support.h"
-#include "platform/qt/widget_access.h"
+#include "tests/app/driver.h"
+
+// Runs dialog.DoModal(); script runs inside its modal loop once the window is
+// active. Whatever the script leaves open is closed afterwards, the dialog
+// itself with driver::kLeftOpen. Returns DoModal's result.
+INT_PTR RunDialog(CDialog& dialog, const std::function<void(driver::Shown& window)>& script);
+
+// The caption every message box has: the test program's own name.
+std::string AppName();
+// The help file F1 asks for: the program's own path with the extension .HLP.
+std::string HelpFile();
 
 class MainDialogTest : public testing::Test {
   protected:
-    INT_PTR Run(const std::function<void(QWidget& window)>& script) {
+    INT_PTR Run(const std::function<void(driver::Shown& window)>& script) {
         theApp.m_pMainWnd = &m_dialog;
-        return RunModal(m_dialog, script);
+        return RunDialog(m_dialog, [&](driver::Shown& window) {
+            m_window = &window;
+            script(window);
+        });
     }
 
-    QLineEdit& Edit(int id) { return *qobject_cast<QLineEdit*>(DialogItemWidget(m_dialog, id)); }
-    QAbstractButton& Button(int id) {
-        return *qobject_cast<QAbstractButton*>(DialogItemWidget(m_dialog, id));
-    }
-    void Click(int id) { QTest::mouseClick(&Button(id), Qt::LeftButton); }
-
-    // Empties the field and types text into it, as an input method commits it.
-    void Fill(int id, const QString& text) {
-        QTest::mouseClick(&Edit(id), Qt::LeftButton);
-        Key(Qt::Key_A, Qt::ControlModifier);
-        Key(Qt::Key_Backspace);
-        if (!text.isEmpty()) {
-            Commit(Edit(id), text);
+    // Empties the field and enters text into it, as an input method commits it.
+    void Fill(int id, std::string_view text) {
+        driver::Focus(*m_window, id);
+        driver::Press(driver::Key::A, driver::kControl);
+        driver::Press(driver::Key::Backspace);
+        if (!text.empty()) {
+            driver::Commit(text);
         }
     }
+    std::string Text(int id) { return driver::ItemText(*m_window, id); }
+    bool IsChecked(int id) { return driver::IsChecked(*m_window, id); }
+    void Click(int id) { driver::Click(*m_window, id); }
 
     static std::string Bytes(const CString& text) { return std::string(text.View()); }
+    static std::string Repeated(std::string_view text, int times) {
+        std::string result;
+        for (int i = 0; i < times; ++i) {
+            result += text;
+        }
+        return result;
+    }
 
     CConverterDlg m_dialog;
+    driver::Shown* m_window = nullptr;
 };
-
-// The message box's text, icon, caption and buttons, as one line.
-inline std::string Describe(QWidget& modal) {
-    auto* box = qobject_cast<QMessageBox*>(&modal);
-    if (box == nullptr) {
-        return "not a message box: " + modal.windowTitle().toStdString();
-    }
-    QStringList buttons;
-    for (const QAbstractButton* button : box->buttons()) {
-        buttons << button->text();
-    }
-    const char* icon = box->icon() == QMessageBox::NoIcon    ? "no icon"
-                       : box->icon() == QMessageBox::Warning ? "exclamation"
-                                                             : "other icon";
-    return (QStringList{box->windowTitle(), box->text(), QString::fromLatin1(icon),
-                        buttons.join(u',')})
-        .join(QStringLiteral(" | "))
-        .toStdString();
-}
-
-// The caption every message box has: the test program's own name.
-inline std::string AppName() {
-    return theApp.m_pszAppName;
-}

@@ -1,131 +1,74 @@
-// The system menu, the About box it opens, and the ways the dialog ends.
-#include <QApplication>
-#include <QLabel>
-#include <QMenu>
-
-#include <cstdlib>
+// The system menu, the About box it opens, where the dialogs go, and the ways
+// the main dialog ends.
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "main_dialog_fixture.h"
-
-using namespace Qt::StringLiterals;
+#include "tests/app/main_dialog_fixture.h"
 
 namespace {
 
-QStringList Items(QWidget& popup) {
-    QStringList items;
-    for (const QAction* action : qobject_cast<QMenu*>(&popup)->actions()) {
-        items << (action->isSeparator() ? u"-"_s : action->text());
-    }
-    return items;
+int CentreX(const ws::Rect& rect) {
+    return (rect.left + rect.right) / 2;
+}
+int CentreY(const ws::Rect& rect) {
+    return (rect.top + rect.bottom) / 2;
 }
 
-void Choose(QWidget& popup, int index) {
-    auto* menu = qobject_cast<QMenu*>(&popup);
-    QTest::mouseClick(menu, Qt::LeftButton, {},
-                      menu->actionGeometry(menu->actions().at(index)).center());
-}
-
-void OpenWithKeys(QWidget&) {
-    Key(Qt::Key_Space, Qt::AltModifier);
-}
-
-// The context-menu keys, with the focus where the dialog starts: on Exit.
-void OpenWithShiftF10(QWidget&) {
-    Key(Qt::Key_F10, Qt::ShiftModifier);
-}
-
-void OpenWithMenuKey(QWidget&) {
-    Key(Qt::Key_Menu);
-}
-
-void OpenWithRightClick(QWidget& window) {
-    // Bottom left: the dialog's own background, no control there.
-    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(4, window.height() - 4));
-}
-
-struct OpenCase {
-    const char* name;
-    void (*open)(QWidget& window);
-};
-
-void PrintTo(const OpenCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class SystemMenuTest : public MainDialogTest, public testing::WithParamInterface<OpenCase> {};
-
-TEST_P(SystemMenuTest, ListsMoveCloseAndTheAboutEntry) {
-    Run([&](QWidget& window) {
-        QStringList items;
-        EXPECT_TRUE(OnNextPopup([&] { GetParam().open(window); },
-                                [&](QWidget& popup) { items = Items(popup); }));
-        EXPECT_EQ(items, (QStringList{u"移动(&M)"_s, u"关闭(&C)\tAlt+F4"_s, u"-"_s,
-                                      u"关于 Quorlin(&A)..."_s}));
+TEST_F(MainDialogTest, TheSystemMenuEndsWithASeparatorAndTheAboutEntry) {
+    Run([&](driver::Shown& window) {
+        const std::vector<driver::MenuEntry> entries = driver::SystemMenu(window);
+        ASSERT_GE(entries.size(), 2u);
+        EXPECT_EQ(entries[entries.size() - 2].text, "-");
+        EXPECT_EQ(entries.back().text, "关于 Quorlin(&A)...");
+        EXPECT_EQ(entries.back().id, static_cast<std::uintptr_t>(IDM_ABOUTBOX));
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, SystemMenuTest,
-                         testing::Values(OpenCase{"AltSpace", OpenWithKeys},
-                                         OpenCase{"ShiftF10", OpenWithShiftF10},
-                                         OpenCase{"MenuKey", OpenWithMenuKey},
-                                         OpenCase{"RightClick", OpenWithRightClick}),
-                         [](const testing::TestParamInfo<OpenCase>& param) {
-                             return param.param.name;
-                         });
-
-// In an edit field the context-menu keys open the field's own menu.
-TEST_F(MainDialogTest, ContextMenuKeysInAFieldOpenItsEditMenu) {
-    Run([&](QWidget&) {
-        QTest::mouseClick(&Edit(IDC_SOURCE), Qt::LeftButton);
-        QStringList items;
-        EXPECT_TRUE(OnNextPopup([] { Key(Qt::Key_F10, Qt::ShiftModifier); },
-                                [&](QWidget& popup) { items = Items(popup); }));
-        EXPECT_FALSE(items.contains(u"关于 Quorlin(&A)..."_s)) << items.join(u'|').toStdString();
-        EXPECT_FALSE(items.isEmpty());
-    });
-}
-
-TEST_F(MainDialogTest, AboutBoxRunsModallyOverTheDialogAndClosesBackToIt) {
-    Run([&](QWidget& window) {
-        Fill(IDC_SOURCE, u"x"_s);
-        const bool opened = OnNextModal(
-            [&] {
-                OnNextPopup([] { Key(Qt::Key_Space, Qt::AltModifier); },
-                            [](QWidget& popup) { Choose(popup, 3); });
-            },
-            [&](QWidget& about) {
-                EXPECT_EQ(about.windowTitle(), u"关于 Quorlin"_s);
-                EXPECT_EQ(about.parentWidget(), &window);
-                EXPECT_EQ(about.windowModality(), Qt::WindowModal);
-                const QPoint offCentre = about.geometry().center() - window.geometry().center();
-                EXPECT_LE(std::abs(offCentre.x()), 1) << offCentre.x();
-                EXPECT_LE(std::abs(offCentre.y()), 1) << offCentre.y();
-                QStringList labels;
-                for (const QLabel* label : about.findChildren<QLabel*>()) {
-                    labels << label->text();
-                }
-                EXPECT_TRUE(labels.contains(u"Quorlin 1.0 版"_s))
-                    << labels.join(u'|').toStdString();
-                EXPECT_TRUE(
-                    QTest::qWaitFor([] { return ControlId(QApplication::focusWidget()) == IDOK; }));
-                // Keys aimed at the main dialog reach nothing while the box is up.
-                QTest::keyClick(window.windowHandle(), Qt::Key_Y);
-                Key(Qt::Key_Return);
+// Whole frames, title bars included: the main dialog in the work area, the
+// About box over the main dialog.
+TEST_F(MainDialogTest, AboutBoxRunsModallyCentredOverTheDialogAndClosesBackToIt) {
+    Run([&](driver::Shown& window) {
+        const ws::Rect area = driver::WorkArea();
+        const ws::Rect frame = driver::Frame(window);
+        EXPECT_NEAR(CentreX(frame), CentreX(area), 1);
+        EXPECT_NEAR(CentreY(frame), CentreY(area), 1);
+        Fill(IDC_SOURCE, "x");
+        const bool opened = driver::OnNextModal(
+            [&] { m_dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX); },
+            [&](driver::Shown& about) {
+                EXPECT_EQ(driver::Caption(about), "关于 Quorlin");
+                EXPECT_EQ(driver::Owner(about), &window);
+                EXPECT_FALSE(driver::TakesInput(window));
+                const ws::Rect box = driver::Frame(about);
+                EXPECT_NEAR(CentreX(box), CentreX(frame), 1);
+                EXPECT_NEAR(CentreY(box), CentreY(frame), 1);
+                const std::vector<std::string> labels = driver::Labels(about);
+                EXPECT_NE(std::find(labels.begin(), labels.end(), "Quorlin 1.0 版"), labels.end());
+                EXPECT_TRUE(driver::PumpUntil([&] { return driver::FocusedItem(about) == IDOK; }));
+                driver::Press(driver::Key::Return);
+                EXPECT_TRUE(driver::PumpUntil([&] { return !driver::IsVisible(about); }));
             });
         EXPECT_TRUE(opened);
-        EXPECT_EQ(Edit(IDC_SOURCE).text(), u"x"_s);
-        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(driver::TakesInput(window));
+        EXPECT_EQ(Text(IDC_SOURCE), "x");
+        EXPECT_TRUE(driver::IsVisible(window));
     });
 }
 
+// The window system keeps the low four bits of a system command for itself.
 TEST_F(MainDialogTest, SystemCommands0x0010To0x001FOpenTheAboutBox) {
     std::vector<UINT> opening;
-    Run([&](QWidget&) {
+    Run([&](driver::Shown& window) {
         for (UINT command = 0x000F; command <= 0x0020; ++command) {
-            if (OnNextModal([&] { m_dialog.SendMessage(WM_SYSCOMMAND, command); },
-                            [](QWidget&) { Key(Qt::Key_Escape); })) {
+            if (driver::OnNextModal([&] { m_dialog.SendMessage(WM_SYSCOMMAND, command); },
+                                    [&](driver::Shown& about) {
+                                        EXPECT_EQ(driver::Caption(about), "关于 Quorlin");
+                                        EXPECT_EQ(driver::Owner(about), &window);
+                                        // Its OK button ends it.
+                                        driver::Click(about, IDOK);
+                                        EXPECT_FALSE(driver::IsVisible(about));
+                                    })) {
                 opening.push_back(command);
             }
         }
@@ -137,29 +80,32 @@ TEST_F(MainDialogTest, SystemCommands0x0010To0x001FOpenTheAboutBox) {
     EXPECT_EQ(opening, expected);
 }
 
-void EndWithEscape(CConverterDlg&, QWidget&) {
-    Key(Qt::Key_Escape);
+void EndWithEscape(CConverterDlg&, driver::Shown& window) {
+    driver::Focus(window, IDC_SOURCE);
+    driver::Press(driver::Key::Escape);
 }
-void EndWithSpaceOnExit(CConverterDlg&, QWidget&) {
-    Key(Qt::Key_Space);
+void EndWithSpaceOnExit(CConverterDlg&, driver::Shown&) {
+    driver::Press(driver::Key::Space);
 }
-void EndWithAltF4(CConverterDlg&, QWidget&) {
-    Key(Qt::Key_F4, Qt::AltModifier);
+void EndWithExit(CConverterDlg&, driver::Shown& window) {
+    driver::Click(window, IDCANCEL);
 }
-void EndWithCloseButton(CConverterDlg&, QWidget& window) {
-    window.close();
+void EndWithAltF4(CConverterDlg&, driver::Shown&) {
+    driver::Press(driver::Key::F4, driver::kAlt);
 }
-void EndWithCloseCommand(CConverterDlg& dialog, QWidget&) {
+void EndWithCloseButton(CConverterDlg&, driver::Shown& window) {
+    driver::PressCloseButton(window);
+}
+void EndWithCloseCommand(CConverterDlg& dialog, driver::Shown&) {
     dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
 }
-void EndWithCloseItem(CConverterDlg&, QWidget&) {
-    OnNextPopup([] { Key(Qt::Key_Space, Qt::AltModifier); },
-                [](QWidget& popup) { Choose(popup, 1); });
+void EndWithCloseItem(CConverterDlg&, driver::Shown& window) {
+    driver::ChooseCloseFromSystemMenu(window);
 }
 
 struct EndCase {
     const char* name;
-    void (*end)(CConverterDlg& dialog, QWidget& window);
+    void (*end)(CConverterDlg& dialog, driver::Shown& window);
 };
 
 void PrintTo(const EndCase& c, std::ostream* out) {
@@ -168,16 +114,22 @@ void PrintTo(const EndCase& c, std::ostream* out) {
 
 class EndingTest : public MainDialogTest, public testing::WithParamInterface<EndCase> {};
 
-TEST_P(EndingTest, EndsTheDialogAsCancelAndClearsTheMainWindow) {
-    const INT_PTR result = Run([&](QWidget& window) { GetParam().end(m_dialog, window); });
+TEST_P(EndingTest, EndsTheDialogAsCancelAndLetsGoOfItsWindows) {
+    const INT_PTR result = Run([&](driver::Shown& window) {
+        GetParam().end(m_dialog, window);
+        EXPECT_TRUE(driver::PumpUntil([&] { return !driver::IsVisible(window); }));
+    });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(m_dialog.m_hWnd, nullptr);
+    EXPECT_EQ(m_dialog.m_btnDirection.m_hWnd, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, EndingTest,
     testing::Values(EndCase{"Escape", EndWithEscape}, EndCase{"SpaceOnExit", EndWithSpaceOnExit},
-                    EndCase{"AltF4", EndWithAltF4}, EndCase{"CloseButton", EndWithCloseButton},
+                    EndCase{"Exit", EndWithExit}, EndCase{"AltF4", EndWithAltF4},
+                    EndCase{"CloseButton", EndWithCloseButton},
                     EndCase{"CloseCommand", EndWithCloseCommand},
                     EndCase{"CloseItem", EndWithCloseItem}),
     [](const testing::TestParamInfo<EndCase>& param) { return param.param.name; });

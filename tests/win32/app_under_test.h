@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "platform/window_system_types.h"
 
@@ -25,20 +24,12 @@ class ConverterDialogUnderTest {
     // answers DoModal's result.
     std::intptr_t RunAsMainWindow();
 
-    // m_hWnd, and m_btnDirection's.
+    // m_hWnd.
     ws::Window* Window() const;
-    ws::Window* DirectionButtonWindow() const;
-    int DirectionButtonCheck() const;
 
     bool UpdateData(bool saveAndValidate);
-    std::size_t SourceLength() const;
     std::size_t EncodedLength() const;
-    void SetEncoded(std::string_view bytes);
 
   private:
     std::unique_ptr<CConverterDlg> m_dialog;
 };
-
-// Every request for the help engine goes to observer first; nullptr stops it.
-using HelpRequestRecorder = void (*)(const char* helpFile, unsigned command, std::uintptr_t data);
-void ObserveHelpRequests(HelpRequestRecorder observer);

@@ -1,6 +1,5 @@
-// Drives the real dialogs through their windows, as the window system sees
-// them: the main dialog runs modal as the program runs it, and a script runs
-// inside its message loop once it is up.
+// The Win32 backend's own tests of the dialogs, through their window handles:
+// the application suite's driver (tests/app/driver.h) in the system's words.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/win32/test_access.h"
 #include "platform/win32/windows_api.h"
 #include "res/resource_ids.h"
 #include "tests/win32/app_under_test.h"
@@ -38,8 +38,5 @@ bool IsChecked(HWND dialog, int id);
 // A key pressed and released as the keyboard sends it.
 void PressKey(WORD virtualKey);
 
-// A message box as one line: caption | text | icon (no icon, exclamation or
-// another icon).
+// A message box as one line, as driver::Describe gives it.
 std::string Describe(HWND box);
-// The caption of every message box: the test program's name.
-std::string AppName();

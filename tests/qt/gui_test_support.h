@@ -9,11 +9,12 @@
 #include <functional>
 
 #include "platform/dialog.h"
+#include "tests/app/driver.h"
 
 // Runs dialog.DoModal(); script runs inside its modal loop once the window is
 // active. Whatever the script leaves open is closed afterwards, the dialog
 // itself with kLeftOpen. Returns DoModal's result.
-inline constexpr int kLeftOpen = -2;
+using driver::kLeftOpen;
 INT_PTR RunModal(CDialog& dialog, const std::function<void(QWidget& window)>& script);
 
 // Runs trigger; when a new modal window (dialog or message box) opens while it
@@ -24,6 +25,9 @@ bool OnNextModal(const std::function<void()>& trigger,
 // The same for a popup menu.
 bool OnNextPopup(const std::function<void()>& trigger,
                  const std::function<void(QWidget& popup)>& react);
+// Closes modal windows and popups opened above base, innermost first, each a
+// failure of the test.
+void CloseAbove(QWidget* base);
 
 // Keys and text as a person gives them, to the widget with the focus.
 QWidget* FocusWidget();

@@ -1,12 +1,14 @@
-// Minimised, the dialog paints its icon centred: ((w - 32 + 1) / 2, (h - 32 + 1) / 2)
-// with truncating division.
+// The minimised paint as Qt shows it: the icon found among the painted pixels.
 #include <QImage>
 #include <QPainter>
 
 #include <ostream>
 
-#include "main_dialog_fixture.h"
+#include "platform/qt/widget_access.h"
 #include "res/icons.h"
+#include "tests/app/main_dialog_fixture.h"
+#include "tests/app/minimised_icon_cases.h"
+#include "tests/qt/shown_widget.h"
 
 // Failures name the point.
 void PrintTo(const QPoint& point, std::ostream* out) {
@@ -14,16 +16,6 @@ void PrintTo(const QPoint& point, std::ostream* out) {
 }
 
 namespace {
-
-struct IconCase {
-    const char* name;
-    QSize client;
-    QPoint icon;
-};
-
-void PrintTo(const IconCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 // Every opaque pixel of the icon, with its top left at `at`.
 bool ShowsIconAt(const QImage& canvas, const QImage& icon, QPoint at) {
@@ -50,37 +42,38 @@ QPoint FindIcon(const QImage& canvas, const QImage& icon) {
     return {-1, -1};
 }
 
-class MinimisedIconTest : public MainDialogTest, public testing::WithParamInterface<IconCase> {};
+class MinimisedIconTest : public MainDialogTest,
+                          public testing::WithParamInterface<MinimisedIconCase> {};
 
 TEST_P(MinimisedIconTest, IconIsDrawnCentredInTheClientArea) {
     const QPoint origin(64, 64);
     QImage canvas(160, 160, QImage::Format_ARGB32);
     canvas.fill(Qt::magenta);
-    Run([&](QWidget&) {
+    const QSize client(GetParam().clientWidth, GetParam().clientHeight);
+    const QPoint expected(GetParam().iconX, GetParam().iconY);
+    Run([&](driver::Shown&) {
         QPainter painter(&canvas);
         painter.translate(origin);
-        PaintMinimised(m_dialog, GetParam().client, painter);
+        PaintMinimised(m_dialog, client, painter);
     });
     const QImage icon = QImage(FindIconXpm(IDR_MAINFRAME)).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(FindIcon(canvas, icon) - origin, GetParam().icon);
+    EXPECT_EQ(FindIcon(canvas, icon) - origin, expected);
     // The icon is told apart from itself a pixel off, so a wrong offset cannot pass.
-    EXPECT_FALSE(ShowsIconAt(canvas, icon, origin + GetParam().icon + QPoint(1, 0)));
+    EXPECT_FALSE(ShowsIconAt(canvas, icon, origin + expected + QPoint(1, 0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(ClientAreas, MinimisedIconTest,
-                         testing::Values(IconCase{"ThirtySixSquare", {36, 36}, {2, 2}},
-                                         IconCase{"Empty", {0, 0}, {-15, -15}}),
-                         [](const testing::TestParamInfo<IconCase>& param) {
+INSTANTIATE_TEST_SUITE_P(ClientAreas, MinimisedIconTest, testing::ValuesIn(kMinimisedIconCases),
+                         [](const testing::TestParamInfo<MinimisedIconCase>& param) {
                              return param.param.name;
                          });
 
 TEST_F(MainDialogTest, NotMinimisedTheDialogPaintsNoIcon) {
     QImage canvas(64, 64, QImage::Format_ARGB32);
     canvas.fill(Qt::magenta);
-    Run([&](QWidget& window) {
+    Run([&](driver::Shown& window) {
         QPainter painter(&canvas);
         // A real paint of the dialog, which is not minimised.
-        window.render(&painter, QPoint(), QRegion(0, 0, 64, 64));
+        ShownWidget(window).render(&painter, QPoint(), QRegion(0, 0, 64, 64));
     });
     const QImage icon = QImage(FindIconXpm(IDR_MAINFRAME)).convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(FindIcon(canvas, icon), QPoint(-1, -1));

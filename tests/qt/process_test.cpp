@@ -17,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "main_dialog_fixture.h"
+#include "tests/app/main_dialog_fixture.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ std::string Quoted(const std::string& path) {
 
 // Run only inside the renamed copy started below.
 TEST_F(MainDialogTest, DISABLED_ReportNoDataCaption) {
-    Run([&](QWidget&) {
-        OnNextModal(
+    Run([&](driver::Shown&) {
+        driver::OnNextModal(
             [&] { Click(IDC_CONVERT); },
-            [](QWidget& box) { std::printf("caption=%s\n", qPrintable(box.windowTitle())); });
+            [](driver::Shown& box) { std::printf("caption=%s\n", driver::Caption(box).c_str()); });
     });
 }
 

@@ -28,7 +28,8 @@ void Close(QWidget& widget) {
     }
 }
 
-// Closes modal windows and popups opened above base, innermost first.
+}  // namespace
+
 void CloseAbove(QWidget* base) {
     for (int round = 0; round < 20; ++round) {
         QWidget* top = QApplication::activePopupWidget();
@@ -43,6 +44,8 @@ void CloseAbove(QWidget* base) {
         Close(*top);
     }
 }
+
+namespace {
 
 bool OnNext(QWidget* (*probe)(), const std::function<void()>& trigger,
             const std::function<void(QWidget&)>& react) {

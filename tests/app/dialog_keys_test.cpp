@@ -1,17 +1,12 @@
 // The dialog manager's keys: Enter, Space, Escape and Alt+F4 become the
-// commands the window system would send, and the window manager's close
-// button becomes the Close system command.
-#include <QWidget>
-
-#include <gtest/gtest.h>
-
+// commands the window system sends, and the close button becomes the Close
+// system command. On Windows the system's own dialog manager answers the table;
+// elsewhere the backend's imitation of it must answer the same.
 #include <ostream>
 #include <utility>
 #include <vector>
 
-#include "gui_test_support.h"
-#include "platform/framework.h"
-#include "platform/qt/widget_access.h"
+#include "tests/app/main_dialog_fixture.h"
 
 namespace {
 
@@ -32,7 +27,8 @@ class RecordingDialog : public CDialog {
     }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND) {
+        // Commands and clicks; a field's notifications (focus, change) are not keys' work.
+        if (message == WM_COMMAND && HIWORD(wParam) == 0) {
             received.emplace_back(message, LOWORD(wParam));
         } else if (message == WM_SYSCOMMAND) {
             received.emplace_back(message, static_cast<UINT>(wParam & 0xFFF0));
@@ -50,8 +46,8 @@ struct KeyCase {
     const char* name;
     bool noDefaultButton;
     int focus;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
+    driver::Key key;
+    unsigned modifiers;
     std::vector<Message> received;
     INT_PTR result;
 };
@@ -65,11 +61,11 @@ class DialogKeysTest : public testing::TestWithParam<KeyCase> {};
 TEST_P(DialogKeysTest, KeyBecomesTheWindowSystemsCommand) {
     const KeyCase& c = GetParam();
     RecordingDialog dialog(c.noDefaultButton);
-    const INT_PTR result = RunModal(dialog, [&](QWidget&) {
-        QWidget* focus = DialogItemWidget(dialog, c.focus);
-        ASSERT_NE(focus, nullptr);
-        focus->setFocus();
-        Key(c.key, c.modifiers);
+    const INT_PTR result = RunDialog(dialog, [&](driver::Shown& window) {
+        driver::Focus(window, c.focus);
+        dialog.received.clear();
+        driver::Press(c.key, c.modifiers);
+        driver::PumpUntil([&] { return !dialog.received.empty(); });
     });
     EXPECT_EQ(dialog.received, c.received);
     EXPECT_EQ(result, c.result);
@@ -80,57 +76,60 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(KeyCase{"EnterInAFieldWithoutDefaultButtonSendsTheUnhandled0xFFFF",
                             true,
                             IDC_SOURCE,
-                            Qt::Key_Return,
-                            Qt::NoModifier,
+                            driver::Key::Return,
+                            driver::kNoModifier,
                             {{WM_COMMAND, 0xFFFF}},
-                            kLeftOpen},
+                            driver::kLeftOpen},
                     KeyCase{"EnterInAFieldSendsIdOkWhenNoDefaultWasSet",
                             false,
                             IDC_SOURCE,
-                            Qt::Key_Enter,
-                            Qt::KeypadModifier,
+                            driver::Key::KeypadEnter,
+                            driver::kNoModifier,
                             {{WM_COMMAND, IDOK}},
                             IDOK},
                     KeyCase{"EnterOnAFocusedPushButtonClicksIt",
                             true,
                             IDC_CONVERT,
-                            Qt::Key_Return,
-                            Qt::NoModifier,
+                            driver::Key::Return,
+                            driver::kNoModifier,
                             {{WM_COMMAND, IDC_CONVERT}},
-                            kLeftOpen},
+                            driver::kLeftOpen},
                     KeyCase{"SpaceOnAFocusedPushButtonClicksIt",
                             true,
                             IDCANCEL,
-                            Qt::Key_Space,
-                            Qt::NoModifier,
+                            driver::Key::Space,
+                            driver::kNoModifier,
                             {{WM_COMMAND, IDCANCEL}},
                             IDCANCEL},
                     KeyCase{"EnterOnACheckBoxIsTheDefaultCommand",
                             true,
                             IDC_PERCENT_PREFIX,
-                            Qt::Key_Return,
-                            Qt::NoModifier,
+                            driver::Key::Return,
+                            driver::kNoModifier,
                             {{WM_COMMAND, 0xFFFF}},
-                            kLeftOpen},
+                            driver::kLeftOpen},
                     KeyCase{"EscapeSendsIdCancel",
                             true,
                             IDC_ENCODED,
-                            Qt::Key_Escape,
-                            Qt::NoModifier,
+                            driver::Key::Escape,
+                            driver::kNoModifier,
                             {{WM_COMMAND, IDCANCEL}},
                             IDCANCEL},
                     KeyCase{"AltF4IsTheCloseSystemCommand",
                             true,
                             IDC_SOURCE,
-                            Qt::Key_F4,
-                            Qt::AltModifier,
+                            driver::Key::F4,
+                            driver::kAlt,
                             {{WM_SYSCOMMAND, SC_CLOSE}, {WM_COMMAND, IDCANCEL}},
                             IDCANCEL}),
     [](const testing::TestParamInfo<KeyCase>& param) { return param.param.name; });
 
 TEST(DialogCloseTest, WindowManagersCloseButtonIsTheCloseSystemCommand) {
     RecordingDialog dialog(true);
-    const INT_PTR result = RunModal(dialog, [](QWidget& window) { window.close(); });
+    const INT_PTR result = RunDialog(dialog, [&](driver::Shown& window) {
+        driver::PressCloseButton(window);
+        driver::PumpUntil([&] { return !dialog.received.empty(); });
+    });
     EXPECT_EQ(dialog.received,
               (std::vector<Message>{{WM_SYSCOMMAND, SC_CLOSE}, {WM_COMMAND, IDCANCEL}}));
     EXPECT_EQ(result, IDCANCEL);
