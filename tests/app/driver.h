@@ -69,6 +69,10 @@ void Select(Shown& dialog, int id, int start, int end);
 // "no icon", "exclamation" or "other icon" and the buttons by their commands
 // ("OK", "Cancel"), so that the line means the same on every system.
 std::string Describe(Shown& box);
+// A button's command by the window system's number for it (1 OK, 2 Cancel).
+inline const char* CommandName(int command) {
+    return command == 1 ? "OK" : command == 2 ? "Cancel" : "other";
+}
 
 // The system menu's entries, "-" for a separator, with their command ids.
 struct MenuEntry {

@@ -77,18 +77,14 @@ Qt::Key QtKey(Key key) {
 }
 
 // The backend's buttons carry the program's texts, so their roles say which command they are.
-const char* CommandName(QMessageBox::ButtonRole role) {
+int Command(QMessageBox::ButtonRole role) {
     switch (role) {
         case QMessageBox::AcceptRole:
-            return "OK";
+            return IDOK;
         case QMessageBox::RejectRole:
-            return "Cancel";
-        case QMessageBox::YesRole:
-            return "Yes";
-        case QMessageBox::NoRole:
-            return "No";
+            return IDCANCEL;
         default:
-            return "other";
+            return 0;
     }
 }
 
@@ -221,7 +217,7 @@ std::string Describe(Shown& box) {
     std::string buttons;
     for (QAbstractButton* button : messageBox->buttons()) {
         buttons += (buttons.empty() ? "" : ",");
-        buttons += CommandName(messageBox->buttonRole(button));
+        buttons += CommandName(Command(messageBox->buttonRole(button)));
     }
     return Caption(box) + " | " + messageBox->text().toStdString() + " | " + icon + " | " + buttons;
 }

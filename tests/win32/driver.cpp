@@ -131,21 +131,6 @@ bool IsIconStatic(HWND child) {
     return (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
 }
 
-const char* CommandName(int id) {
-    switch (id) {
-        case IDOK:
-            return "OK";
-        case IDCANCEL:
-            return "Cancel";
-        case IDYES:
-            return "Yes";
-        case IDNO:
-            return "No";
-        default:
-            return "other";
-    }
-}
-
 WORD VirtualKey(Key key) {
     switch (key) {
         case Key::Tab:

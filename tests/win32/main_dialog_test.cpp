@@ -88,31 +88,50 @@ LRESULT CALLBACK MinimisedClientProc(HWND window, UINT message, WPARAM wParam, L
     return CallWindowProcW(g_dialogProc, window, message, wParam, lParam);
 }
 
-// The system's own paint, minimised and restored: the icon is drawn once while
-// minimised, and the paint leaves nothing to draw; restored, no icon. Wine gives
-// a minimised window no client area of its own, which would leave nothing to paint.
-TEST_F(MainDialogTest, MinimisedItPaintsTheProgramsIconAndRestoredItDoesNot) {
-    const ImportStandIn drawIcon(L"user32.dll", "DrawIcon",
-                                 reinterpret_cast<ULONG_PTR>(&RecordingDrawIcon));
-    ASSERT_TRUE(drawIcon.Active());
-    g_drawIcon = drawIcon.Original();
-    g_minimisedClient = {36, 36};
-    Run([&](HWND dialog) {
+// Minimised to a client area of this size, with every DrawIcon recorded; Wine
+// gives a minimised window no client area of its own, which would leave nothing
+// to paint. Restore undoes both.
+class MinimisedPaint {
+  public:
+    explicit MinimisedPaint(SIZE client)
+        : m_drawIcon(L"user32.dll", "DrawIcon", reinterpret_cast<ULONG_PTR>(&RecordingDrawIcon)) {
+        g_drawIcon = m_drawIcon.Original();
+        g_minimisedClient = client;
+    }
+    bool Active() const { return m_drawIcon.Active(); }
+
+    static void Minimise(HWND dialog) {
         g_dialogProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
             dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MinimisedClientProc)));
         ShowWindow(dialog, SW_MINIMIZE);
-        EXPECT_TRUE(IsIconic(dialog));
         SetWindowPos(dialog, nullptr, 0, 0, 200, 200,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         g_drawnIcons.clear();
+    }
+    static void Restore(HWND dialog) {
+        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProc));
+        ShowWindow(dialog, SW_RESTORE);
+        g_drawnIcons.clear();
+    }
+
+  private:
+    ImportStandIn m_drawIcon;
+};
+
+// The system's own paint, minimised and restored: the icon is drawn once while
+// minimised, and the paint leaves nothing to draw; restored, no icon.
+TEST_F(MainDialogTest, MinimisedItPaintsTheProgramsIconAndRestoredItDoesNot) {
+    const MinimisedPaint paint({36, 36});
+    ASSERT_TRUE(paint.Active());
+    Run([&](HWND dialog) {
+        MinimisedPaint::Minimise(dialog);
+        EXPECT_TRUE(IsIconic(dialog));
         RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_TRUE(GetUpdateRect(dialog, nullptr, FALSE) == FALSE);
         ASSERT_EQ(g_drawnIcons.size(), 1u);
         EXPECT_EQ(g_drawnIcons[0].icon, ProgramIcon());
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProc));
-        ShowWindow(dialog, SW_RESTORE);
+        MinimisedPaint::Restore(dialog);
         EXPECT_FALSE(IsIconic(dialog));
-        g_drawnIcons.clear();
         RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_TRUE(GetUpdateRect(dialog, nullptr, FALSE) == FALSE);
         EXPECT_TRUE(g_drawnIcons.empty());
@@ -125,31 +144,22 @@ class MinimisedIconTest : public MainDialogTest,
 TEST_P(MinimisedIconTest, IconIsDrawnCentredInTheClientArea) {
     ASSERT_EQ(GetSystemMetrics(SM_CXICON), 32);
     ASSERT_EQ(GetSystemMetrics(SM_CYICON), 32);
-    const ImportStandIn drawIcon(L"user32.dll", "DrawIcon",
-                                 reinterpret_cast<ULONG_PTR>(&RecordingDrawIcon));
-    ASSERT_TRUE(drawIcon.Active());
-    g_drawIcon = drawIcon.Original();
-    g_minimisedClient = {GetParam().clientWidth, GetParam().clientHeight};
+    const MinimisedPaint paint({GetParam().clientWidth, GetParam().clientHeight});
+    ASSERT_TRUE(paint.Active());
     Run([&](HWND dialog) {
-        g_dialogProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-            dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MinimisedClientProc)));
-        ShowWindow(dialog, SW_MINIMIZE);
+        MinimisedPaint::Minimise(dialog);
         ASSERT_TRUE(IsIconic(dialog));
-        SetWindowPos(dialog, nullptr, 0, 0, 200, 200,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         RECT client = {};
         GetClientRect(dialog, &client);
         ASSERT_EQ(client.right, GetParam().clientWidth);
         ASSERT_EQ(client.bottom, GetParam().clientHeight);
 
-        g_drawnIcons.clear();
         SendMessageW(dialog, WM_PAINT, 0, 0);
         ASSERT_EQ(g_drawnIcons.size(), 1u);
         EXPECT_EQ(g_drawnIcons[0].x, GetParam().iconX);
         EXPECT_EQ(g_drawnIcons[0].y, GetParam().iconY);
         EXPECT_EQ(g_drawnIcons[0].icon, ProgramIcon());
-        SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_dialogProc));
-        ShowWindow(dialog, SW_RESTORE);
+        MinimisedPaint::Restore(dialog);
     });
 }
 
