@@ -1,5 +1,5 @@
-// The four form operations of the conversion commands, over the main dialog:
-// the commands see a ConversionForm, the dialog keeps its own members.
+// The form of the conversion commands and its four operations, over the main
+// dialog: the commands see a ConversionForm, the dialog keeps its own members.
 #pragma once
 
 #include "core/form_operations.h"

@@ -15,7 +15,7 @@
 #include "app/converter_dialog.h"
 #include "gui_test_support.h"
 #include "platform/qt/widget_access.h"
-#include "platform/start_up.h"
+#include "platform/win_main.h"
 #include "res/resource_ids.h"
 
 namespace {

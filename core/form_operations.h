@@ -1,5 +1,7 @@
-// The commands' only link to a window. Whoever shows the form implements these
-// four operations over a ConversionForm that it owns.
+// The commands' only link to a window. Whoever shows the form owns a
+// ConversionForm and implements the four form operations over it: reading the
+// controls into it, writing it back, a message box and the direction caption.
+// Form() hands the commands the form itself; it is not one of the four.
 #pragma once
 
 #include "core/conversion_form.h"

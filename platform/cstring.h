@@ -15,7 +15,6 @@ class CString {
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
     BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }
-    void Empty() { m_text.clear(); }
 
     operator LPCTSTR() const { return m_text.c_str(); }
     std::string_view View() const { return m_text; }

@@ -1,7 +1,7 @@
 // The program's whole life, the same on every system; a backend only starts
 // and stops its side, and arms what it must while the application's dialogs
 // may be up.
-#include "platform/start_up.h"
+#include "platform/win_main.h"
 #include "platform/win_app.h"
 #include "platform/window_system.h"
 

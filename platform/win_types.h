@@ -28,7 +28,6 @@ using LPARAM = ws::LParam;
 using LRESULT = ws::Result;
 using TCHAR = char;
 using LPCTSTR = const char*;  // byte text in the system code page (GBK)
-using LPTSTR = char*;
 
 using HWND = ws::Window*;
 using HMENU = ws::Menu*;

@@ -11,8 +11,6 @@ class DialogUnits {
     explicit DialogUnits(const QFont& font);
 
     const QFont& Font() const { return m_font; }
-    int BaseX() const { return m_baseX; }
-    int BaseY() const { return m_baseY; }
     QPoint ToPixels(int x, int y) const;
     QRect ToPixels(int x, int y, int cx, int cy) const;
 

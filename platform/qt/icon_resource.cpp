@@ -16,8 +16,7 @@ HICON LoadIconResource(int id) {
         if (xpm == nullptr) {
             return nullptr;
         }
-        found =
-            loaded.emplace(id, std::make_unique<IconResource>(IconResource{id, QImage(xpm)})).first;
+        found = loaded.emplace(id, std::make_unique<IconResource>(IconResource{QImage(xpm)})).first;
     }
     return found->second.get();
 }

@@ -8,7 +8,6 @@
 #include "platform/win_types.h"
 
 struct ws::Icon {
-    int id;
     QImage image;
 };
 

@@ -1,5 +1,6 @@
 // The window-system operations on Win32 that need no more than a call or two:
-// controls, menus, message boxes, resources, painting, help and paths.
+// controls, the system menu, metrics, resources, painting, paths and the
+// message loop. Message boxes, help, dialogs and text have files of their own.
 // Byte text is GBK on this side and UTF-16 in the windows.
 #include "platform/window_system.h"
 

@@ -18,7 +18,7 @@
 
 #include "gui_test_support.h"
 #include "platform/framework.h"
-#include "platform/start_up.h"
+#include "platform/win_main.h"
 
 namespace {
 

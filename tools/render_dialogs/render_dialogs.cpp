@@ -17,7 +17,7 @@
 #include "app/about_dialog.h"
 #include "app/converter_dialog.h"
 #include "platform/qt/widget_access.h"
-#include "platform/start_up.h"
+#include "platform/win_main.h"
 
 namespace {
 
