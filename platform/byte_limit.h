@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// The limit EM_LIMITTEXT sets with this request: 0 asks for the largest there is.
+std::size_t RequestedByteLimit(std::uintptr_t requested);
 
 struct FittedInsertion {
     std::u16string text;   // what goes in place of the selection

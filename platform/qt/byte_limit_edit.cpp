@@ -139,8 +139,7 @@ void ByteEdit::ExecEditMenu(QPoint globalPosition) {
 LRESULT ByteEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case EM_LIMITTEXT:
-            // 0 asks for the largest limit there is.
-            m_limit = wParam == 0 ? std::size_t{0x7FFFFFFE} : static_cast<std::size_t>(wParam);
+            m_limit = RequestedByteLimit(wParam);
             return 0;
         case EM_SETSEL: {
             const auto start = static_cast<int>(static_cast<LONG>(wParam));

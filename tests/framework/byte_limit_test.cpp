@@ -16,6 +16,17 @@ std::string Hex(std::u16string_view units) {
     return hex;
 }
 
+TEST(ByteLimitTest, ZeroAsksForTheLargestLimit) {
+    struct Case {
+        std::uintptr_t requested;
+        std::size_t limit;
+    };
+    const Case cases[] = {{0, 0x7FFFFFFE}, {1, 1}, {30, 30}, {254, 254}, {0x7FFFFFFE, 0x7FFFFFFE}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RequestedByteLimit(c.requested), c.limit) << c.requested;
+    }
+}
+
 TEST(ByteLimitTest, KeepsTheFirstLineOfWhatFitsNeverHalfACharacter) {
     struct Case {
         const char* name;
