@@ -77,11 +77,10 @@ PaintContext* BeginPainting(Window* window);
 void EndPainting(Window* window, PaintContext* context);
 bool PaintIcon(PaintContext* context, int x, int y, const Icon* icon);
 
-// The system's help engine, asked for one context of a help file; what the
-// user sees when it cannot answer is the framework's to say.
-enum class HelpAnswer { Shown, FileMissing, EngineMissing };
-HelpAnswer AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned command,
-                         std::uintptr_t data);
+// The system's help engine, asked for one context of a help file that exists: true
+// when it shows it. What the user sees when it cannot is the framework's to say.
+bool AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned command,
+                   std::uintptr_t data);
 
 // The running executable's path, in the file system's encoding, and a file
 // name turned into byte text for showing.
