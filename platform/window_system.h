@@ -60,10 +60,11 @@ int ShowMessageBox(Window* owner, std::string_view text, std::string_view captio
 // Runs dialog as a modal dialog from its template, owned by owner (or by no
 // window): once the window and its controls exist, the backend tells the
 // framework (DialogCreated in window_events.h), gives the focus to the first
-// tab stop when that answers true, centres a template placed at (0, 0), and
-// runs until EndModalDialog. Returns that result, or -1 when there is no such
+// tab stop when that answers true, centres the window when asked to (where
+// window_placement.h says) or else puts it where the template says, and runs
+// until EndModalDialog. Returns that result, or -1 when there is no such
 // template.
-std::intptr_t RunModalDialog(CDialog& dialog, int templateId, Window* owner);
+std::intptr_t RunModalDialog(CDialog& dialog, int templateId, Window* owner, bool centre);
 void EndModalDialog(Window* dialog, int result);
 
 // Resources in the program: string-table entries as byte text (empty when

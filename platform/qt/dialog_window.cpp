@@ -35,12 +35,13 @@ QWidget* Owner(QWidget* owner) {
 
 }  // namespace
 
-DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
+DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner, bool centre)
     : QDialog(Owner(owner), kModalFrame),
       NativeWindow(*this, dialogTemplate.id),
       m_template(dialogTemplate),
       m_units(DialogFont(dialogTemplate)),
-      m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0) {
+      m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0),
+      m_centre(centre) {
     setFont(m_units.Font());
     setWindowTitle(FromResource(dialogTemplate.title));
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
@@ -178,15 +179,15 @@ QMargins DialogWindow::FrameMargins() const {
 }
 
 void DialogWindow::Place() {
-    // A template at (0, 0) is centred, frame and all: over the owner's frame,
-    // or in the screen's work area. move() places the frame.
+    // Centred, frame and all: over the owner's frame, or in the screen's work
+    // area. move() places the frame.
     const QMargins frame = FrameMargins();
     m_placedWithFrame = frame;
     QWidget* owner = parentWidget();
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const QSize outer = size().grownBy(frame);
     QPoint position;
-    if (m_template.x == 0 && m_template.y == 0) {
+    if (m_centre) {
         position = CentredPosition(outer, owner);
     } else {
         const QRect area = owner != nullptr    ? owner->geometry()

@@ -101,13 +101,13 @@ int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view capti
                             FromAnsi(caption), type);
 }
 
-INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
+INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner, bool centre) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
     if (dialogTemplate == nullptr) {
         return -1;
     }
-    auto window = std::make_unique<DialogWindow>(*dialogTemplate,
-                                                 owner != nullptr ? &owner->Widget() : nullptr);
+    auto window = std::make_unique<DialogWindow>(
+        *dialogTemplate, owner != nullptr ? &owner->Widget() : nullptr, centre);
     if (ws::DialogCreated(dialog, window.get())) {
         window->FocusFirstTabStop();
     }
