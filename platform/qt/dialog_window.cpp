@@ -167,21 +167,10 @@ void DialogWindow::RunModal() {
     exec();
 }
 
-QMargins DialogWindow::FrameMargins() const {
-    if (QWindow* handle = windowHandle(); handle != nullptr && isVisible()) {
-        return handle->frameMargins();
-    }
-    // Not shown yet: a dialog over an owner gets the frame the owner has.
-    if (QWidget* owner = parentWidget(); owner != nullptr && owner->windowHandle() != nullptr) {
-        return owner->windowHandle()->frameMargins();
-    }
-    return {};
-}
-
 void DialogWindow::Place() {
     // Centred, frame and all: over the owner's frame, or in the screen's work
     // area. move() places the frame.
-    const QMargins frame = FrameMargins();
+    const QMargins frame = FrameOrGuess(*this);
     m_placedWithFrame = frame;
     QWidget* owner = parentWidget();
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
@@ -208,7 +197,7 @@ bool DialogWindow::event(QEvent* event) {
             if (m_placing.isValid() && !m_placing.hasExpired(kPlacingMilliseconds)) {
                 // No frame yet means the window manager has still to frame
                 // it, not that it will have none.
-                if (const QMargins frame = FrameMargins();
+                if (const QMargins frame = FrameOrGuess(*this);
                     !frame.isNull() && frame != m_placedWithFrame) {
                     Place();
                 }

@@ -52,7 +52,6 @@ class DialogWindow final : public QDialog, public NativeWindow {
     static constexpr int kPlacingPollMilliseconds = 50;
 
     void CreateControls();
-    QMargins FrameMargins() const;
     void Place();
     bool HandleKey(const QKeyEvent& event, QWidget& target);
     void SendCommand(UINT id);
