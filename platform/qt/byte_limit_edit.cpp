@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/byte_limit.h"
+#include "platform/field_bytes.h"
 
 ByteLimitValidator::ByteLimitValidator(ByteEdit& edit) : m_edit(edit) {}
 
@@ -20,18 +21,10 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     const QString& before = m_edit.m_acceptedText;
     // The edit replaced before[prefix, before.size() - suffix) with
     // input[prefix, input.size() - suffix); the cursor ends the inserted part.
-    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
-    qsizetype suffix = 0;
-    const qsizetype maxSuffix = std::min(before.size(), input.size() - cursor);
-    while (suffix < maxSuffix &&
-           before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix]) {
-        ++suffix;
-    }
-    qsizetype prefix = 0;
-    const qsizetype maxPrefix = std::min(before.size(), input.size()) - suffix;
-    while (prefix < maxPrefix && before[prefix] == input[prefix]) {
-        ++prefix;
-    }
+    const FieldBytes::Unchanged unchanged = FieldBytes::UnchangedBy(
+        Utf16Of(before), Utf16Of(input), static_cast<std::size_t>(std::max(pos, 0)));
+    const auto prefix = static_cast<qsizetype>(unchanged.atStart);
+    const auto suffix = static_cast<qsizetype>(unchanged.atEnd);
     const QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
     if (inserted.isEmpty()) {
         return Acceptable;

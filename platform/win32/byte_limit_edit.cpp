@@ -186,9 +186,8 @@ LRESULT CALLBACK ByteLimitEditProc(HWND edit, UINT message, WPARAM wParam, LPARA
             }
             if (!IsReadOnly(edit) && wParam <= 0x10FFFF) {
                 if (wParam > 0xFFFF) {
-                    const WPARAM offset = wParam - 0x10000;
-                    const wchar_t pair[] = {static_cast<wchar_t>(0xD800 + (offset >> 10)),
-                                            static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
+                    const SurrogatePair units = SurrogatesOf(static_cast<char32_t>(wParam));
+                    const wchar_t pair[] = {units.high, units.low};
                     field->pendingHigh = 0;
                     TypeCharacter(edit, *field, std::wstring_view(pair, 2), lParam);
                 } else {
