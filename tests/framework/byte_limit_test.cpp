@@ -65,7 +65,9 @@ TEST(ByteLimitTest, KeepsTheFirstLineOfWhatFitsNeverHalfACharacter) {
          u"abc", true, false},
         {"TextEndsAtTheFirstLineBreak", u"", 0, 0, 30, u"line1\nline2", u"line1", false, false},
         {"TextEndsAtACarriageReturn", u"", 0, 0, 30, u"ab\r\ncd", u"ab", false, false},
-        {"SurrogatePairIsOneCharacter", u"", 0, 0, 30, u"\U00020000", u"", true, false},
+        // GBK has no character outside the BMP, so a pair and its halves are refused
+        // alike here; that a pair is one character is utf16_characters_test's.
+        {"AnIdeographOutsideTheBmpIsRefused", u"", 0, 0, 30, u"\U00020000", u"", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
