@@ -8,9 +8,28 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/byte_limit.h"
 #include "platform/field_bytes.h"
+
+namespace {
+
+BellRinger g_bellRinger = nullptr;
+
+void RingBell() {
+    if (g_bellRinger != nullptr) {
+        g_bellRinger();
+    } else {
+        QApplication::beep();
+    }
+}
+
+}  // namespace
+
+BellRinger SetBellRinger(BellRinger ringer) {
+    return std::exchange(g_bellRinger, ringer);
+}
 
 ByteLimitValidator::ByteLimitValidator(ByteEdit& edit) : m_edit(edit) {}
 
@@ -33,6 +52,9 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     const FittedInsertion fitted = FitToByteLimit(Utf16Of(before), static_cast<std::size_t>(prefix),
                                                   static_cast<std::size_t>(before.size() - suffix),
                                                   m_edit.m_limit, Utf16Of(inserted));
+    if (fitted.full) {
+        m_edit.ReportFull();
+    }
     const QString accepted = QString::fromStdU16String(fitted.text);
     if (accepted.size() == input.size() - suffix - prefix) {
         return Acceptable;
@@ -55,7 +77,7 @@ ByteEdit::ByteEdit(QWidget& parent, int id)
     : QLineEdit(&parent), NativeWindow(*this, id), m_validator(*this) {
     setValidator(&m_validator);
     // Whatever is refused, the desktop's bell says so.
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    connect(this, &QLineEdit::inputRejected, this, [] { RingBell(); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_acceptedText = text;
         if (!m_settingText) {
@@ -90,6 +112,13 @@ void ByteEdit::Show(const QString& text, int cursor) {
     }
     m_settingText = false;
     m_acceptedText = this->text();
+}
+
+void ByteEdit::ReportFull() {
+    if (NativeWindow* parent = NativeWindow::FromWidget(parentWidget())) {
+        parent->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Id()), EN_MAXTEXT),
+                     reinterpret_cast<LPARAM>(static_cast<NativeWindow*>(this)));
+    }
 }
 
 void ByteEdit::keyPressEvent(QKeyEvent* event) {
