@@ -41,6 +41,8 @@ TEST(ByteLimitTest, KeepsTheFirstLineOfWhatFitsNeverHalfACharacter) {
     };
     const Case cases[] = {
         {"FitsWhole", u"", 0, 0, 30, u"ab中", u"ab中", false, false},
+        {"FifteenChineseFillThirty", u"中中中中中中中中中中中中中中", 14, 14, 30, u"中中", u"中",
+         true, true},
         {"CutAtTheLastWholeCharacter", u"", 0, 0, 5, u"ab中文", u"ab中", true, true},
         {"OneByteLeftRefusesAChineseCharacter", u"abc", 3, 3, 4, u"中d", u"", true, true},
         {"TheSelectionsBytesAreFree", u"中文", 0, 2, 4, u"一二三", u"一二", true, true},
