@@ -1,8 +1,6 @@
 // F1 and the answer to it: the help command asks the help engine for the focused
 // dialog's context of the application's help file, and says why when nothing shows.
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "platform/dialog.h"
 #include "platform/format_string.h"
@@ -14,14 +12,6 @@
 namespace {
 
 HelpRequestObserver g_helpObserver = nullptr;
-
-// The path is in the file system's encoding, which is UTF-8 where the system's own
-// is not bytes.
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    const std::u8string units(path.begin(), path.end());
-    return std::filesystem::exists(std::filesystem::path(units), error);
-}
 
 }  // namespace
 
@@ -46,7 +36,7 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
     HWND main = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
     // A missing file is answered here: the engine would only start to say so, in a
     // window of its own.
-    const bool fileMissing = !FileExists(helpFile);
+    const bool fileMissing = !ws::FileExists(helpFile);
     if (!fileMissing && ws::AskHelpEngine(main, helpFile, nCmd, dwData)) {
         return;
     }

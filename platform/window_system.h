@@ -86,6 +86,8 @@ bool AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned com
 // The running executable's path, in the file system's encoding, and a file
 // name turned into byte text for showing.
 std::string ExecutablePath();
+// Whether there is a file (or folder) at this path, in the same encoding.
+bool FileExists(const std::string& path);
 std::string FileNameToText(std::string_view fileName);
 
 // The message loop of an application that keeps running after InitInstance.

@@ -3,6 +3,7 @@
 #include "platform/window_system.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 
 #include <memory>
@@ -161,6 +162,10 @@ bool ws::PaintIcon(HDC context, int x, int y, HICON icon) {
 
 std::string ws::ExecutablePath() {
     return CurrentExecutablePath();
+}
+
+bool ws::FileExists(const std::string& path) {
+    return QFile::exists(QString::fromLocal8Bit(path));
 }
 
 std::string ws::FileNameToText(std::string_view fileName) {
