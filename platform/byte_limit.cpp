@@ -26,6 +26,12 @@ std::size_t CharacterBytes(std::u16string_view character) {
 
 }  // namespace
 
+std::size_t RequestedByteLimit(std::uintptr_t requested) {
+    // A single-line field's largest limit, as the window system gives it.
+    constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
+    return requested == 0 ? kLargestLimit : static_cast<std::size_t>(requested);
+}
+
 FittedInsertion FitToByteLimit(std::u16string_view text, std::size_t selectionStart,
                                std::size_t selectionEnd, std::size_t limit,
                                std::u16string_view inserted) {

@@ -1,16 +1,23 @@
 // What an edit field keeps of an insertion, its limit counted in GBK bytes as the
 // window system counts it for an ANSI field: a Chinese character takes two. One rule
-// for typing, pasting, EM_REPLACESEL and an input method's commits on every backend.
+// for every way the user puts text in: typing, pasting, dropping, an input method's
+// commits, and EM_REPLACESEL where the backend takes it. When the limit cuts or
+// refuses an insertion (`full`), the field tells its parent EN_MAXTEXT, as the window
+// system's field does; every backend keeps that promise.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+// The limit EM_LIMITTEXT sets with this request: 0 asks for the largest there is.
+std::size_t RequestedByteLimit(std::uintptr_t requested);
 
 struct FittedInsertion {
     std::u16string text;   // what goes in place of the selection
     bool refused = false;  // something was left out: the field rings
-    bool full = false;     // the limit left it out (EN_MAXTEXT on Windows)
+    bool full = false;     // the limit left it out: the field's parent hears EN_MAXTEXT
 };
 
 // The part of `inserted` that fits in place of text[selectionStart, selectionEnd): the

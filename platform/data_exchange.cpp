@@ -10,6 +10,15 @@
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
 
+// CWnd's side of the exchange lives here, so that a window needs no exchange.
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return exchange.Failed() ? FALSE : TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
 HWND CDataExchange::PrepareCtrl(int nIDC) {
     if (m_bFailed || m_pDlgWnd == nullptr || m_pDlgWnd->m_hWnd == nullptr) {
         return nullptr;

@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include "platform/win_app.h"
+#include "platform/window_placement.h"
 #include "platform/window_system.h"
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -18,7 +19,10 @@ INT_PTR CDialog::DoModal() {
         owner = AfxGetMainWnd();
     }
     HWND ownerWindow = owner != nullptr && owner != this ? owner->m_hWnd : nullptr;
-    const INT_PTR result = ws::RunModalDialog(*this, static_cast<int>(m_nIDHelp), ownerWindow);
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(static_cast<int>(m_nIDHelp));
+    const bool centre = dialogTemplate != nullptr && CentredWhenOpened(*dialogTemplate);
+    const INT_PTR result =
+        ws::RunModalDialog(*this, static_cast<int>(m_nIDHelp), ownerWindow, centre);
     // The window is gone, and with the main dialog's window the main window.
     m_hWnd = nullptr;
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {

@@ -34,17 +34,28 @@ std::string FieldBytes::Bytes() const {
     return bytes;
 }
 
-FieldBytes::Unchanged FieldBytes::UnchangedBy(std::u16string_view before,
-                                              std::u16string_view after) {
+FieldBytes::Unchanged FieldBytes::UnchangedBy(std::u16string_view before, std::u16string_view after,
+                                              std::optional<std::size_t> insertedEnd) {
     const std::size_t shorter = std::min(before.size(), after.size());
     Unchanged unchanged;
-    while (unchanged.atStart < shorter && before[unchanged.atStart] == after[unchanged.atStart]) {
-        ++unchanged.atStart;
-    }
-    while (unchanged.atEnd < shorter - unchanged.atStart &&
-           before[before.size() - 1 - unchanged.atEnd] ==
-               after[after.size() - 1 - unchanged.atEnd]) {
-        ++unchanged.atEnd;
+    const auto growStart = [&](std::size_t most) {
+        while (unchanged.atStart < most && before[unchanged.atStart] == after[unchanged.atStart]) {
+            ++unchanged.atStart;
+        }
+    };
+    const auto growEnd = [&](std::size_t most) {
+        while (unchanged.atEnd < most && before[before.size() - 1 - unchanged.atEnd] ==
+                                             after[after.size() - 1 - unchanged.atEnd]) {
+            ++unchanged.atEnd;
+        }
+    };
+    if (insertedEnd.has_value()) {
+        // Nothing after the inserted part's end is inserted.
+        growEnd(std::min(before.size(), after.size() - std::min(*insertedEnd, after.size())));
+        growStart(shorter - unchanged.atEnd);
+    } else {
+        growStart(shorter);
+        growEnd(shorter - unchanged.atStart);
     }
     // Half a surrogate pair is not a character of its own.
     if (unchanged.atStart > 0 && IsHighSurrogate(before[unchanged.atStart - 1])) {
@@ -56,8 +67,9 @@ FieldBytes::Unchanged FieldBytes::UnchangedBy(std::u16string_view before,
     return unchanged;
 }
 
-FieldBytes FieldBytes::Edited(std::u16string_view shown) const {
-    const Unchanged unchanged = UnchangedBy(m_shown, shown);
+FieldBytes FieldBytes::Edited(std::u16string_view shown,
+                              std::optional<std::size_t> insertedEnd) const {
+    const Unchanged unchanged = UnchangedBy(m_shown, shown, insertedEnd);
     const auto offset = [](std::size_t count) { return static_cast<std::ptrdiff_t>(count); };
     FieldBytes after;
     after.m_shown = shown;

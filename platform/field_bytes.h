@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,17 +28,22 @@ class FieldBytes {
     std::string Bytes() const;
 
     // The field shows `shown` after an edit, which lies between what is unchanged at
-    // the start and at the end: those characters keep their bytes, and the ones the
-    // edit inserted take theirs from the code page.
-    FieldBytes Edited(std::u16string_view shown) const;
+    // the start and at the end (UnchangedBy): those characters keep their bytes, and
+    // the ones the edit inserted take theirs from the code page.
+    FieldBytes Edited(std::u16string_view shown,
+                      std::optional<std::size_t> insertedEnd = std::nullopt) const;
 
     // How many units of `before` an edit to `after` left alone at the start and at the
-    // end, never half a surrogate pair.
+    // end, never half a surrogate pair. Where the inserted part ends in `after` is
+    // known after typing or a paste (the cursor), and then decides between alike
+    // neighbours: "a" typed before "a" went in first, not last. Without it the
+    // inserted part is taken to start as late as it can.
     struct Unchanged {
         std::size_t atStart = 0;
         std::size_t atEnd = 0;
     };
-    static Unchanged UnchangedBy(std::u16string_view before, std::u16string_view after);
+    static Unchanged UnchangedBy(std::u16string_view before, std::u16string_view after,
+                                 std::optional<std::size_t> insertedEnd = std::nullopt);
 
   private:
     std::u16string m_shown;

@@ -1,6 +1,7 @@
 #include "platform/message_boxes.h"
 
 #include "platform/win_app.h"
+#include "platform/window.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -24,4 +25,9 @@ int AfxShowMessageBox(HWND owner, std::string_view text, UINT type, LPCTSTR capt
 
 bool AfxIsMessageBoxOpen() {
     return g_openBoxes > 0;
+}
+
+// Beside the one way a box opens, so that a window needs none of its rules.
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    return AfxShowMessageBox(m_hWnd, lpszText != nullptr ? lpszText : "", nType, lpszCaption);
 }

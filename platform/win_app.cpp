@@ -1,17 +1,12 @@
 #include "platform/win_app.h"
 
-#include "platform/dialog.h"
-#include "platform/format_string.h"
-#include "platform/message_boxes.h"
 #include "platform/module_names.h"
 #include "platform/window.h"
 #include "platform/window_system.h"
-#include "res/resource_ids.h"
 
 namespace {
 
 CWinApp* g_application = nullptr;
-HelpRequestObserver g_helpObserver = nullptr;
 // At namespace scope rather than in the function: the program has one thread, and a
 // function's static would bring the runtime's thread-safe guard into the executable.
 std::string g_nameBeforeStartUp;
@@ -62,38 +57,6 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ws::LoadIconResource(static_cast<int>(nIDResource));
 }
 
-void CWinApp::OnHelp() {
-    if (AfxIsMessageBoxOpen()) {
-        return;
-    }
-    // The context is the help id (the template id) of the dialog that holds the focus.
-    auto* dialog = dynamic_cast<CDialog*>(ws::AttachedObject(ws::FocusedDialog()));
-    if (dialog == nullptr) {
-        dialog = dynamic_cast<CDialog*>(m_pMainWnd);
-    }
-    const DWORD helpId = dialog != nullptr ? static_cast<DWORD>(dialog->m_nIDHelp) : 0;
-    WinHelp(HID_BASE_RESOURCE + helpId, HELP_CONTEXT);
-}
-
-void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
-    const char* helpFile = m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "";
-    if (g_helpObserver != nullptr) {
-        g_helpObserver(helpFile, nCmd, dwData);
-    }
-    HWND main = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
-    const ws::HelpAnswer answer = ws::AskHelpEngine(main, helpFile, nCmd, dwData);
-    if (answer == ws::HelpAnswer::Shown) {
-        return;
-    }
-    // The program brings no help file, and today's systems no help engine
-    // for one: say which, rather than leave F1 without an answer.
-    const UINT problem =
-        answer == ws::HelpAnswer::FileMissing ? IDP_HELP_FILE_MISSING : IDP_HELP_ENGINE_MISSING;
-    AfxShowMessageBox(main,
-                      FormatString(ws::LoadStringResource(problem), {ws::FileNameToText(helpFile)}),
-                      MB_OK | MB_ICONEXCLAMATION);
-}
-
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
 
@@ -115,7 +78,3 @@ LPCTSTR AfxGetAppName() {
 }
 
 void AfxEnableControlContainer() {}
-
-void SetHelpRequestObserver(HelpRequestObserver observer) {
-    g_helpObserver = observer;
-}

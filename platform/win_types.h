@@ -64,6 +64,7 @@ inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT DM_SETDEFID = 0x0401;
 
 // Notification codes.
+inline constexpr UINT EN_MAXTEXT = 0x0501;
 inline constexpr UINT BN_CLICKED = 0;
 
 // Check states.

@@ -1,8 +1,5 @@
 #include "platform/window.h"
 
-#include "platform/data_exchange.h"
-#include "platform/message_boxes.h"
-#include "platform/win_app.h"
 #include "platform/window_system.h"
 
 CWnd::~CWnd() {
@@ -27,22 +24,10 @@ HWND CWnd::Detach() {
     return hWnd;
 }
 
-BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
-    CDataExchange exchange(this, bSaveAndValidate);
-    DoDataExchange(&exchange);
-    return exchange.Failed() ? FALSE : TRUE;
-}
-
-void CWnd::DoDataExchange(CDataExchange*) {}
-
 void CWnd::SetWindowText(LPCTSTR lpszString) {
     if (m_hWnd != nullptr) {
         ws::SetText(m_hWnd, lpszString != nullptr ? lpszString : "");
     }
-}
-
-int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
-    return AfxShowMessageBox(m_hWnd, lpszText != nullptr ? lpszText : "", nType, lpszCaption);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+bool CentredWhenOpened(const DialogTemplate& dialogTemplate) {
+    return dialogTemplate.x == 0 && dialogTemplate.y == 0;
+}
+
 FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
                                    const ws::Rect* ownerFrame) {
     const ws::Rect& over = ownerFrame != nullptr ? *ownerFrame : workArea;

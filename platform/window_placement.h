@@ -6,12 +6,16 @@
 #pragma once
 
 #include "platform/window_system_types.h"
+#include "res/dialog_template.h"
 
 struct FramePosition {
     long x;
     long y;
     bool operator==(const FramePosition&) const = default;
 };
+
+// A template placed at (0, 0) leaves the place to the program, which centres it.
+bool CentredWhenOpened(const DialogTemplate& dialogTemplate);
 
 // ownerFrame is nullptr for a window without an owner, and for an owner that is
 // hidden or minimised, whose frame is nowhere to be seen.

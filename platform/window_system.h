@@ -60,10 +60,11 @@ int ShowMessageBox(Window* owner, std::string_view text, std::string_view captio
 // Runs dialog as a modal dialog from its template, owned by owner (or by no
 // window): once the window and its controls exist, the backend tells the
 // framework (DialogCreated in window_events.h), gives the focus to the first
-// tab stop when that answers true, centres a template placed at (0, 0), and
-// runs until EndModalDialog. Returns that result, or -1 when there is no such
+// tab stop when that answers true, centres the window when asked to (where
+// window_placement.h says) or else puts it where the template says, and runs
+// until EndModalDialog. Returns that result, or -1 when there is no such
 // template.
-std::intptr_t RunModalDialog(CDialog& dialog, int templateId, Window* owner);
+std::intptr_t RunModalDialog(CDialog& dialog, int templateId, Window* owner, bool centre);
 void EndModalDialog(Window* dialog, int result);
 
 // Resources in the program: string-table entries as byte text (empty when
@@ -77,15 +78,16 @@ PaintContext* BeginPainting(Window* window);
 void EndPainting(Window* window, PaintContext* context);
 bool PaintIcon(PaintContext* context, int x, int y, const Icon* icon);
 
-// The system's help engine, asked for one context of a help file; what the
-// user sees when it cannot answer is the framework's to say.
-enum class HelpAnswer { Shown, FileMissing, EngineMissing };
-HelpAnswer AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned command,
-                         std::uintptr_t data);
+// The system's help engine, asked for one context of a help file that exists: true
+// when it shows it. What the user sees when it cannot is the framework's to say.
+bool AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned command,
+                   std::uintptr_t data);
 
 // The running executable's path, in the file system's encoding, and a file
 // name turned into byte text for showing.
 std::string ExecutablePath();
+// Whether there is a file (or folder) at this path, in the same encoding.
+bool FileExists(const std::string& path);
 std::string FileNameToText(std::string_view fileName);
 
 // The message loop of an application that keeps running after InitInstance.

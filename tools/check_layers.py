@@ -7,7 +7,8 @@
   directly or through other headers;
 - the framework in platform/ includes no backend folder;
 - codec/ includes only codec/ and codepage/; core/ nothing above codec/;
-- no circle in the include graph of platform/, between its files or its folders;
+- no circle in the include graph of platform/, between its files, its units (a header
+  with its source) or its folders;
 - the program's own headers by their path from the top, never <name> through an include
   directory that a build would choose.
 
@@ -112,6 +113,17 @@ def main():
     circle = find_circle(platform_files, file_edges)
     if circle:
         problems.append("include circle: " + " -> ".join(circle))
+    # A header and its source are one unit: window.cpp needing data_exchange.h while
+    # data_exchange.cpp needs window.h is a circle too, though no include closes it.
+    unit_edges = {}
+    for f, names in file_edges.items():
+        for n in names:
+            a, b = str(Path(f).with_suffix("")), str(Path(n).with_suffix(""))
+            if a != b:
+                unit_edges.setdefault(a, set()).add(b)
+    circle = find_circle(sorted(unit_edges), {k: sorted(v) for k, v in unit_edges.items()})
+    if circle:
+        problems.append("circle between units: " + " -> ".join(circle))
     folder_edges = {}
     for f, names in file_edges.items():
         for n in names:

@@ -8,8 +8,28 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/byte_limit.h"
+#include "platform/field_bytes.h"
+
+namespace {
+
+BellRinger g_bellRinger = nullptr;
+
+void RingBell() {
+    if (g_bellRinger != nullptr) {
+        g_bellRinger();
+    } else {
+        QApplication::beep();
+    }
+}
+
+}  // namespace
+
+BellRinger SetBellRinger(BellRinger ringer) {
+    return std::exchange(g_bellRinger, ringer);
+}
 
 ByteLimitValidator::ByteLimitValidator(ByteEdit& edit) : m_edit(edit) {}
 
@@ -20,18 +40,10 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     const QString& before = m_edit.m_acceptedText;
     // The edit replaced before[prefix, before.size() - suffix) with
     // input[prefix, input.size() - suffix); the cursor ends the inserted part.
-    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, input.size());
-    qsizetype suffix = 0;
-    const qsizetype maxSuffix = std::min(before.size(), input.size() - cursor);
-    while (suffix < maxSuffix &&
-           before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix]) {
-        ++suffix;
-    }
-    qsizetype prefix = 0;
-    const qsizetype maxPrefix = std::min(before.size(), input.size()) - suffix;
-    while (prefix < maxPrefix && before[prefix] == input[prefix]) {
-        ++prefix;
-    }
+    const FieldBytes::Unchanged unchanged = FieldBytes::UnchangedBy(
+        Utf16Of(before), Utf16Of(input), static_cast<std::size_t>(std::max(pos, 0)));
+    const auto prefix = static_cast<qsizetype>(unchanged.atStart);
+    const auto suffix = static_cast<qsizetype>(unchanged.atEnd);
     const QStringView inserted = QStringView(input).mid(prefix, input.size() - suffix - prefix);
     if (inserted.isEmpty()) {
         return Acceptable;
@@ -40,6 +52,9 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     const FittedInsertion fitted = FitToByteLimit(Utf16Of(before), static_cast<std::size_t>(prefix),
                                                   static_cast<std::size_t>(before.size() - suffix),
                                                   m_edit.m_limit, Utf16Of(inserted));
+    if (fitted.full) {
+        m_edit.ReportFull();
+    }
     const QString accepted = QString::fromStdU16String(fitted.text);
     if (accepted.size() == input.size() - suffix - prefix) {
         return Acceptable;
@@ -62,7 +77,7 @@ ByteEdit::ByteEdit(QWidget& parent, int id)
     : QLineEdit(&parent), NativeWindow(*this, id), m_validator(*this) {
     setValidator(&m_validator);
     // Whatever is refused, the desktop's bell says so.
-    connect(this, &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
+    connect(this, &QLineEdit::inputRejected, this, [] { RingBell(); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_acceptedText = text;
         if (!m_settingText) {
@@ -97,6 +112,13 @@ void ByteEdit::Show(const QString& text, int cursor) {
     }
     m_settingText = false;
     m_acceptedText = this->text();
+}
+
+void ByteEdit::ReportFull() {
+    if (NativeWindow* parent = NativeWindow::FromWidget(parentWidget())) {
+        parent->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Id()), EN_MAXTEXT),
+                     reinterpret_cast<LPARAM>(static_cast<NativeWindow*>(this)));
+    }
 }
 
 void ByteEdit::keyPressEvent(QKeyEvent* event) {
@@ -139,8 +161,7 @@ void ByteEdit::ExecEditMenu(QPoint globalPosition) {
 LRESULT ByteEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case EM_LIMITTEXT:
-            // 0 asks for the largest limit there is.
-            m_limit = wParam == 0 ? std::size_t{0x7FFFFFFE} : static_cast<std::size_t>(wParam);
+            m_limit = RequestedByteLimit(wParam);
             return 0;
         case EM_SETSEL: {
             const auto start = static_cast<int>(static_cast<LONG>(wParam));

@@ -4,7 +4,9 @@
 // system counts it for code-page text: every user edit (typing, an input
 // method's commit, paste, drop) is cut to what fits, never half a character,
 // and characters GBK cannot represent are refused rather than turned into "?".
-// A refusal, or an edit cut short, sounds the desktop's bell. As in a
+// A refusal, or an edit cut short, sounds the desktop's bell, and one that the
+// limit cut or refused tells the parent EN_MAXTEXT, as the window system's
+// field does. As in a
 // single-line field of the window system, a pasted text ends at its first line
 // break. Text the program sets is neither cut nor checked; the field gives back
 // exactly its bytes, including bytes that are not valid GBK, except where the
@@ -22,6 +24,11 @@
 #include "platform/qt/undo_history.h"
 
 class ByteEdit;
+
+// What rings the bell for a refusal: the desktop's, unless a test listens in its
+// place. Returns the one it replaces; nullptr is the desktop's.
+using BellRinger = void (*)();
+BellRinger SetBellRinger(BellRinger ringer);
 
 class ByteLimitValidator final : public QValidator {
   public:
@@ -60,6 +67,7 @@ class ByteEdit final : public QLineEdit, public NativeWindow {
     friend class ByteLimitValidator;
 
     void Show(const QString& text, int cursor);
+    void ReportFull();
     void ExecEditMenu(QPoint globalPosition);
 
     ByteLimitValidator m_validator;

@@ -35,12 +35,13 @@ QWidget* Owner(QWidget* owner) {
 
 }  // namespace
 
-DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner)
+DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner, bool centre)
     : QDialog(Owner(owner), kModalFrame),
       NativeWindow(*this, dialogTemplate.id),
       m_template(dialogTemplate),
       m_units(DialogFont(dialogTemplate)),
-      m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0) {
+      m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0),
+      m_centre(centre) {
     setFont(m_units.Font());
     setWindowTitle(FromResource(dialogTemplate.title));
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
@@ -166,27 +167,16 @@ void DialogWindow::RunModal() {
     exec();
 }
 
-QMargins DialogWindow::FrameMargins() const {
-    if (QWindow* handle = windowHandle(); handle != nullptr && isVisible()) {
-        return handle->frameMargins();
-    }
-    // Not shown yet: a dialog over an owner gets the frame the owner has.
-    if (QWidget* owner = parentWidget(); owner != nullptr && owner->windowHandle() != nullptr) {
-        return owner->windowHandle()->frameMargins();
-    }
-    return {};
-}
-
 void DialogWindow::Place() {
-    // A template at (0, 0) is centred, frame and all: over the owner's frame,
-    // or in the screen's work area. move() places the frame.
-    const QMargins frame = FrameMargins();
+    // Centred, frame and all: over the owner's frame, or in the screen's work
+    // area. move() places the frame.
+    const QMargins frame = FrameOrGuess(*this);
     m_placedWithFrame = frame;
     QWidget* owner = parentWidget();
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const QSize outer = size().grownBy(frame);
     QPoint position;
-    if (m_template.x == 0 && m_template.y == 0) {
+    if (m_centre) {
         position = CentredPosition(outer, owner);
     } else {
         const QRect area = owner != nullptr    ? owner->geometry()
@@ -207,7 +197,7 @@ bool DialogWindow::event(QEvent* event) {
             if (m_placing.isValid() && !m_placing.hasExpired(kPlacingMilliseconds)) {
                 // No frame yet means the window manager has still to frame
                 // it, not that it will have none.
-                if (const QMargins frame = FrameMargins();
+                if (const QMargins frame = FrameOrGuess(*this);
                     !frame.isNull() && frame != m_placedWithFrame) {
                     Place();
                 }

@@ -15,8 +15,9 @@
 
 class DialogWindow final : public QDialog, public NativeWindow {
   public:
-    // owner: the window that stays blocked while this one runs, or nullptr.
-    DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner);
+    // owner: the window that stays blocked while this one runs, or nullptr;
+    // centre: placed by the framework's rule rather than where the template says.
+    DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner, bool centre);
 
     // The dialog that holds the keyboard focus.
     static DialogWindow* Focused();
@@ -31,7 +32,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     bool Ended() const { return m_ended; }
     void FocusFirstTabStop();
 
-    // Shows the window, centred, and runs it until End.
+    // Shows the window, placed, and runs it until End.
     void RunModal();
     void End(int result);
 
@@ -51,7 +52,6 @@ class DialogWindow final : public QDialog, public NativeWindow {
     static constexpr int kPlacingPollMilliseconds = 50;
 
     void CreateControls();
-    QMargins FrameMargins() const;
     void Place();
     bool HandleKey(const QKeyEvent& event, QWidget& target);
     void SendCommand(UINT id);
@@ -63,6 +63,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     DialogUnits m_units;
     UINT m_defaultId = IDOK;
     bool m_hasSystemMenu;
+    bool m_centre;
     NativeMenu m_systemMenuItems;
     bool m_ended = false;                   // End came, perhaps before the dialog ran
     HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/window_placement.h"
 
@@ -25,4 +26,15 @@ QPoint CentredPosition(QSize frame, const QWidget* owner) {
     const FramePosition at = CentredFramePosition(frame.width(), frame.height(), area,
                                                   ownerShown ? &ownerFrame : nullptr);
     return {static_cast<int>(at.x), static_cast<int>(at.y)};
+}
+
+QMargins FrameOrGuess(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle(); handle != nullptr && window.isVisible()) {
+        if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
+            return frame;
+        }
+    }
+    const QWidget* owner = window.parentWidget();
+    const QWindow* ownerHandle = owner != nullptr ? owner->windowHandle() : nullptr;
+    return ownerHandle != nullptr ? ownerHandle->frameMargins() : QMargins();
 }

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QWindow>
 
 #include "platform/module_names.h"
 #include "platform/qt/frame_placement.h"
@@ -23,14 +22,10 @@ class MessageBox final : public QMessageBox {
     using QMessageBox::QMessageBox;
 
   protected:
-    // Placed by the framework's rule, once the box has taken its final size;
-    // before it is framed, its frame is taken to be the owner's.
+    // Placed by the framework's rule, once the box has taken its final size.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const QWidget* owner = parentWidget();
-        const QWindow* ownerHandle = owner != nullptr ? owner->windowHandle() : nullptr;
-        const QMargins frame = ownerHandle != nullptr ? ownerHandle->frameMargins() : QMargins();
-        move(CentredPosition(size().grownBy(frame), owner));
+        move(CentredPosition(size().grownBy(FrameOrGuess(*this)), parentWidget()));
     }
 
     void keyPressEvent(QKeyEvent* event) override {

@@ -1,8 +1,10 @@
 #include "platform/qt/undo_history.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/native_window.h"
+#include "platform/utf16_characters.h"
 
 QString ShownText(const FieldBytes& bytes) {
     return QString::fromStdU16String(bytes.Shown());
@@ -26,15 +28,16 @@ void UndoHistory::Edited(const QString& text, int cursor, bool typed) {
         m_states[m_current].cursor = cursor;
         return;
     }
-    State after{before.bytes.Edited(shown), cursor};
+    // The cursor ends what the edit inserted.
+    const auto insertedEnd = static_cast<std::size_t>(std::max(cursor, 0));
+    State after{before.bytes.Edited(shown, insertedEnd), cursor};
 
-    const FieldBytes::Unchanged unchanged = FieldBytes::UnchangedBy(old, shown);
+    const FieldBytes::Unchanged unchanged = FieldBytes::UnchangedBy(old, shown, insertedEnd);
     const std::size_t prefix = unchanged.atStart;
     const std::size_t inserted = shown.size() - unchanged.atEnd - prefix;
     const bool oneCharacter = old.size() - unchanged.atEnd == prefix && inserted >= 1 &&
-                              inserted <= 2 &&
                               static_cast<std::size_t>(cursor) == prefix + inserted &&
-                              (inserted == 1 || QChar::isHighSurrogate(shown[prefix]));
+                              CharacterLength(shown, prefix) == inserted;
     const bool typing = typed && oneCharacter;
     if (typing && m_typing && static_cast<std::size_t>(before.cursor) == prefix && m_current > 0) {
         m_states[m_current] = std::move(after);

@@ -3,6 +3,7 @@
 #include "platform/window_system.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 
 #include <memory>
@@ -101,13 +102,13 @@ int ws::ShowMessageBox(HWND owner, std::string_view text, std::string_view capti
                             FromAnsi(caption), type);
 }
 
-INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner) {
+INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner, bool centre) {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
     if (dialogTemplate == nullptr) {
         return -1;
     }
-    auto window = std::make_unique<DialogWindow>(*dialogTemplate,
-                                                 owner != nullptr ? &owner->Widget() : nullptr);
+    auto window = std::make_unique<DialogWindow>(
+        *dialogTemplate, owner != nullptr ? &owner->Widget() : nullptr, centre);
     if (ws::DialogCreated(dialog, window.get())) {
         window->FocusFirstTabStop();
     }
@@ -161,6 +162,10 @@ bool ws::PaintIcon(HDC context, int x, int y, HICON icon) {
 
 std::string ws::ExecutablePath() {
     return CurrentExecutablePath();
+}
+
+bool ws::FileExists(const std::string& path) {
+    return QFile::exists(QString::fromLocal8Bit(path));
 }
 
 std::string ws::FileNameToText(std::string_view fileName) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-// What 0 asks EM_LIMITTEXT for in a single-line control.
-constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
 constexpr wchar_t kFieldProperty[] = L"Quorlin.ByteLimitEdit";
 // The character a keyboard sends for Ctrl+V.
 constexpr wchar_t kCtrlV = 0x16;
@@ -172,7 +170,7 @@ LRESULT CALLBACK ByteLimitEditProc(HWND edit, UINT message, WPARAM wParam, LPARA
     }
     switch (message) {
         case EM_LIMITTEXT:
-            field->limit = wParam == 0 ? kLargestLimit : static_cast<std::size_t>(wParam);
+            field->limit = RequestedByteLimit(wParam);
             return 0;
         case EM_GETLIMITTEXT:
             return static_cast<LRESULT>(field->limit);
@@ -188,9 +186,8 @@ LRESULT CALLBACK ByteLimitEditProc(HWND edit, UINT message, WPARAM wParam, LPARA
             }
             if (!IsReadOnly(edit) && wParam <= 0x10FFFF) {
                 if (wParam > 0xFFFF) {
-                    const WPARAM offset = wParam - 0x10000;
-                    const wchar_t pair[] = {static_cast<wchar_t>(0xD800 + (offset >> 10)),
-                                            static_cast<wchar_t>(0xDC00 + (offset & 0x3FF))};
+                    const SurrogatePair units = SurrogatesOf(static_cast<char32_t>(wParam));
+                    const wchar_t pair[] = {units.high, units.low};
                     field->pendingHigh = 0;
                     TypeCharacter(edit, *field, std::wstring_view(pair, 2), lParam);
                 } else {

@@ -1,7 +1,6 @@
 // Modal dialogs run by the system's dialog manager from the templates compiled
 // into the executable; the dialog object joins its window at WM_INITDIALOG.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "platform/win32/byte_limit_edit.h"
@@ -38,19 +37,6 @@ Resource DialogResource(int templateId) {
             SizeofResource(ProgramModule(), found)};
 }
 
-// A template placed at (0, 0) leaves the place to the program.
-bool PlacedAtOrigin(const unsigned char* resource) {
-    WORD header[2];
-    std::memcpy(header, resource, sizeof header);
-    const bool extended = header[0] == 1 && header[1] == 0xFFFF;
-    // DLGTEMPLATEEX: version, signature, help id, extended style, style, count;
-    // DLGTEMPLATE: style, extended style, count. Then x and y in both.
-    const std::size_t at = extended ? 2 + 2 + 4 + 4 + 4 + 2 : 4 + 4 + 2;
-    short position[2];
-    std::memcpy(position, resource + at, sizeof position);
-    return position[0] == 0 && position[1] == 0;
-}
-
 BOOL CALLBACK SubclassEdit(HWND child, LPARAM) {
     wchar_t className[16] = {};
     GetClassNameW(child, className, 16);
@@ -77,12 +63,12 @@ INT_PTR CALLBACK StartDialog(HWND window, UINT message, WPARAM, LPARAM lParam) {
 
 }  // namespace
 
-std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner) {
+std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner, bool centre) {
     const Resource resource = DialogResource(templateId);
     if (resource.data == nullptr) {
         return -1;
     }
-    ModalStart start{&dialog, PlacedAtOrigin(resource.data)};
+    ModalStart start{&dialog, centre};
     const std::vector<unsigned char> withFace = WithInstalledFace(resource.data, resource.size);
     const auto* dialogTemplate =
         reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());

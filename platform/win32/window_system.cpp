@@ -119,6 +119,10 @@ std::string ws::ExecutablePath() {
     }
 }
 
+bool ws::FileExists(const std::string& path) {
+    return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 std::string ws::FileNameToText(std::string_view fileName) {
     return GbkFromWide(WideFromUtf8(fileName));
 }

@@ -16,6 +16,17 @@ std::string Hex(std::u16string_view units) {
     return hex;
 }
 
+TEST(ByteLimitTest, ZeroAsksForTheLargestLimit) {
+    struct Case {
+        std::uintptr_t requested;
+        std::size_t limit;
+    };
+    const Case cases[] = {{0, 0x7FFFFFFE}, {1, 1}, {30, 30}, {254, 254}, {0x7FFFFFFE, 0x7FFFFFFE}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RequestedByteLimit(c.requested), c.limit) << c.requested;
+    }
+}
+
 TEST(ByteLimitTest, KeepsTheFirstLineOfWhatFitsNeverHalfACharacter) {
     struct Case {
         const char* name;
@@ -30,6 +41,8 @@ TEST(ByteLimitTest, KeepsTheFirstLineOfWhatFitsNeverHalfACharacter) {
     };
     const Case cases[] = {
         {"FitsWhole", u"", 0, 0, 30, u"ab中", u"ab中", false, false},
+        {"FifteenChineseFillThirty", u"中中中中中中中中中中中中中中", 14, 14, 30, u"中中", u"中",
+         true, true},
         {"CutAtTheLastWholeCharacter", u"", 0, 0, 5, u"ab中文", u"ab中", true, true},
         {"OneByteLeftRefusesAChineseCharacter", u"abc", 3, 3, 4, u"中d", u"", true, true},
         {"TheSelectionsBytesAreFree", u"中文", 0, 2, 4, u"一二三", u"一二", true, true},
@@ -54,7 +67,9 @@ TEST(ByteLimitTest, KeepsTheFirstLineOfWhatFitsNeverHalfACharacter) {
          u"abc", true, false},
         {"TextEndsAtTheFirstLineBreak", u"", 0, 0, 30, u"line1\nline2", u"line1", false, false},
         {"TextEndsAtACarriageReturn", u"", 0, 0, 30, u"ab\r\ncd", u"ab", false, false},
-        {"SurrogatePairIsOneCharacter", u"", 0, 0, 30, u"\U00020000", u"", true, false},
+        // GBK has no character outside the BMP, so a pair and its halves are refused
+        // alike here; that a pair is one character is utf16_characters_test's.
+        {"AnIdeographOutsideTheBmpIsRefused", u"", 0, 0, 30, u"\U00020000", u"", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ TEST(FieldBytesTest, AnEditChangesTheBytesOfTheCharactersItInsertsOrRemovesOnly)
          NotGbk::kAsReplacement,
          {{2, 0, u"x"}, {2, 1, u""}},
          "\xFF\x41"},
+        {"LoneLeadByteTypedAfterAndDeleted",
+         "\x81\xFF\x41",
+         NotGbk::kAsReplacement,
+         {{2, 0, u"x"}, {2, 1, u""}},
+         "\x81\xFF\x41"},
         {"TypedAtTheStart", "\xFF\x41", NotGbk::kAsReplacement, {{0, 0, u"z"}}, "z\xFF\x41"},
         {"TypedBetween",
          "\xD6\xD0\xFF",
@@ -100,11 +106,18 @@ TEST(FieldBytesTest, AnEditChangesTheBytesOfTheCharactersItInsertsOrRemovesOnly)
          {{1, 0, u"xy"}, {2, 1, u""}},
          "\x81\xFF\x78\x41\xC0"},
         {"EverythingGoneLeavesNoBytes", "\x81\xFF\x41", NotGbk::kAsDecoded, {{0, 2, u""}}, ""},
-        // A character outside the BMP is encoded whole, never by half of it.
-        {"SurrogatePairIsOneCharacter",
+        // A pair whose one unit changed is replaced whole: the unit left alone does not
+        // keep the bytes of a character that is gone. U+1F601 keeps U+1F600's first
+        // unit, U+10600 its second.
+        {"APairWhoseSecondUnitChangedIsReplacedWhole",
          "a",
          NotGbk::kAsReplacement,
          {{1, 0, u"\U0001F600"}, {1, 2, u"\U0001F601"}},
+         "a??"},
+        {"APairWhoseFirstUnitChangedIsReplacedWhole",
+         "a",
+         NotGbk::kAsReplacement,
+         {{1, 0, u"\U0001F600"}, {1, 2, u"\U00010600"}},
          "a??"},
     };
     for (const Case& c : cases) {
@@ -118,6 +131,41 @@ TEST(FieldBytesTest, AnEditChangesTheBytesOfTheCharactersItInsertsOrRemovesOnly)
         }
         EXPECT_EQ(field.Bytes(), c.bytes);
     }
+}
+
+// Where the inserted part ends (the cursor, after typing or a paste) tells alike
+// neighbours apart; without it the inserted part starts as late as it can.
+TEST(FieldBytesTest, TheCursorSaysWhichOfAlikeCharactersWentIn) {
+    struct Case {
+        const char* name;
+        std::u16string_view before;
+        std::u16string_view after;
+        std::optional<std::size_t> insertedEnd;
+        std::size_t atStart;
+        std::size_t atEnd;
+    };
+    const Case cases[] = {
+        {"typed after its like", u"aa", u"aaa", std::nullopt, 2, 0},
+        {"typed before its like", u"aa", u"aaa", 1, 0, 2},
+        {"pasted before a copy of itself", u"ab", u"abab", 2, 0, 2},
+        {"pasted after a copy of itself", u"ab", u"abab", 4, 2, 0},
+        {"one replaced", u"abc", u"aXc", 2, 1, 1},
+        {"the first of two deleted", u"aa", u"a", 0, 0, 1},
+        {"the last of two deleted", u"aa", u"a", 1, 1, 0},
+        {"a cursor past the end", u"a", u"ab", 5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FieldBytes::Unchanged unchanged =
+            FieldBytes::UnchangedBy(c.before, c.after, c.insertedEnd);
+        EXPECT_EQ(unchanged.atStart, c.atStart);
+        EXPECT_EQ(unchanged.atEnd, c.atEnd);
+    }
+    // What that decides: the bytes of a "?" that is no GBK stay with it.
+    const FieldBytes shown("\x81\xFF", NotGbk::kAsDecoded);
+    const std::u16string typedBefore = u"?" + shown.Shown();
+    EXPECT_EQ(shown.Edited(typedBefore, 1).Bytes(), "?\x81\xFF");
+    EXPECT_EQ(shown.Edited(typedBefore).Bytes(), "\x81\xFF?");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Where a dialog at (0, 0) and a message box go, on every backend.
+// Which dialogs are centred, and where a centred dialog and a message box go, on every
+// backend.
 #include "platform/window_placement.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,20 @@
 #include <optional>
 
 namespace {
+
+TEST(WindowPlacementTest, OnlyATemplateAtTheOriginIsCentred) {
+    struct Case {
+        short x, y;
+        bool centred;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 10, false}, {10, 0, false}, {10, 10, false}};
+    for (const Case& c : cases) {
+        DialogTemplate dialogTemplate{};
+        dialogTemplate.x = c.x;
+        dialogTemplate.y = c.y;
+        EXPECT_EQ(CentredWhenOpened(dialogTemplate), c.centred) << c.x << ", " << c.y;
+    }
+}
 
 TEST(WindowPlacementTest, CentresOverTheOwnerOrInTheWorkAreaAndStaysInIt) {
     const ws::Rect screen{0, 0, 1280, 1024};

@@ -1,9 +1,12 @@
-// The edit field's limit is in GBK bytes, and it gives back the bytes the
-// program set until the user changes them.
+// The Qt backend's byte-limited edit field: each way text comes in, the bell and the
+// parent's EN_MAXTEXT, undo, and the bytes the program set given back until the user
+// changes them. The rules themselves are tests/framework/'s.
 #include "platform/qt/byte_limit_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 
@@ -20,63 +23,92 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The field's parent, which hears what the field tells it.
+class Parent final : public QWidget, public NativeWindow {
+  public:
+    Parent() : NativeWindow(*this, 0) {}
+    LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_MAXTEXT) {
+            ++maxTextNotices;
+        }
+        return NativeWindow::DefaultProcessing(message, wParam, lParam);
+    }
+    int maxTextNotices = 0;
+};
+
+int g_bells = 0;
+
+// The ways text comes in.
+void Type(QWidget& edit, const QString& text) {
+    // Key by key, as a keyboard types it, Chinese too.
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(&edit, &press);
+    }
+}
+
+void Paste(QWidget& edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Dropped at the end of the field, as dragged from another program.
+void Drop(QWidget& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPointF end(edit.width() - 1, edit.height() / 2.0);
+    QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&edit, &drop);
+}
+
 class ByteEditTest : public testing::Test {
   protected:
-    ByteEditTest() : m_edit(new ByteEdit(m_parent, 1000)) {}
+    ByteEditTest() : m_edit(new ByteEdit(m_parent, 1000)) {
+        g_bells = 0;
+        m_desktopBell = SetBellRinger([] { ++g_bells; });
+    }
+    ~ByteEditTest() override { SetBellRinger(m_desktopBell); }
 
     void Limit(std::size_t bytes) { m_edit->Send(EM_LIMITTEXT, bytes); }
     std::string Bytes() const { return m_edit->Text(); }
 
-    QWidget m_parent;
+    Parent m_parent;
     ByteEdit* m_edit;
+    BellRinger m_desktopBell = nullptr;
 };
 
-struct EditCase {
+// What a route gives the field is cut by the byte limit's rule (its rows are in
+// tests/framework/); here each route once, cut at the limit: the bell rings, and the
+// parent hears EN_MAXTEXT.
+struct RouteCase {
     const char* name;
-    std::size_t limit;
-    std::vector<const char16_t*> commits;  // one input-method commit each
-    const char16_t* shown;
+    void (*insert)(QWidget& edit, const QString& text);
 };
 
-void PrintTo(const EditCase& c, std::ostream* out) {
+void PrintTo(const RouteCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ByteEditLimitTest : public ByteEditTest, public testing::WithParamInterface<EditCase> {};
+class ByteEditRouteTest : public ByteEditTest, public testing::WithParamInterface<RouteCase> {};
 
-TEST_P(ByteEditLimitTest, UserInputIsCutToTheByteLimitNeverInsideACharacter) {
-    Limit(GetParam().limit);
-    for (const char16_t* text : GetParam().commits) {
-        Commit(*m_edit, QString::fromUtf16(text));
-    }
-    EXPECT_EQ(m_edit->text(), QString::fromUtf16(GetParam().shown));
-    EXPECT_LE(Bytes().size(), GetParam().limit);
+TEST_P(ByteEditRouteTest, WhatTheLimitCutsRingsTheBellAndTellsTheParent) {
+    Limit(5);
+    GetParam().insert(*m_edit, u"ab中文"_s);
+    EXPECT_EQ(m_edit->text(), u"ab中"_s);
+    EXPECT_EQ(Bytes(), "ab\xD6\xD0");
+    EXPECT_EQ(g_bells, 1);
+    EXPECT_EQ(m_parent.maxTextNotices, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ByteEditLimitTest,
-    testing::Values(
-        EditCase{"FifteenChineseFillThirty", 30, std::vector<const char16_t*>(16, u"中"),
-                 u"中中中中中中中中中中中中中中中"},
-        EditCase{"CommitCutAtTheLastWholeCharacter", 5, {u"ab中文"}, u"ab中"},
-        EditCase{"OneByteLeftRefusesAChineseCharacter", 4, {u"abc", u"中", u"d"}, u"abcd"},
-        EditCase{"CharactersGbkLacksAreRefused", 30, {u"a😀b\u0E01c"}, u"abc"},
-        EditCase{"ControlCharactersAreRefused",
-                 30,
-                 {u"a\tb\x01"
-                  u"c"},
-                 u"abc"},
-        EditCase{"TextEndsAtTheFirstLineBreak", 30, {u"line1\nline2"}, u"line1"},
-        EditCase{"TextEndsAtACarriageReturn", 30, {u"ab\r\ncd"}, u"ab"}),
-    [](const testing::TestParamInfo<EditCase>& param) { return param.param.name; });
-
-TEST_F(ByteEditTest, PasteInsertsOnlyWhatFits) {
-    Limit(6);
-    Commit(*m_edit, u"a"_s);
-    QApplication::clipboard()->setText(u"一二三四五"_s);
-    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(m_edit->text(), u"a一二"_s);
-}
+INSTANTIATE_TEST_SUITE_P(Routes, ByteEditRouteTest,
+                         testing::Values(RouteCase{"Typing", Type}, RouteCase{"Paste", Paste},
+                                         RouteCase{"InputMethodCommit", Commit},
+                                         RouteCase{"Drop", Drop}),
+                         [](const testing::TestParamInfo<RouteCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(ByteEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {
     Limit(3);
@@ -95,66 +127,16 @@ TEST_F(ByteEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
     EXPECT_EQ(Bytes(), "\xFF\x41");
 }
 
-struct KeptBytesCase {
-    const char* name;
-    const char* set;
-    std::vector<Qt::Key> keys;  // before typing
-    const char16_t* typed;
-    std::vector<Qt::Key> after;  // after typing
-    const char* bytes;
-};
-
-void PrintTo(const KeptBytesCase& c, std::ostream* out) {
-    *out << c.name;
+// Which bytes an edit keeps is the field bytes' rule (tests/framework/); here the
+// field keeps them through a commit and a deletion.
+TEST_F(ByteEditTest, EditsKeepTheBytesOfUntouchedCharacters) {
+    m_edit->SetText("\xFF\x41\xFE");
+    QTest::keyClick(m_edit, Qt::Key_Home);
+    Commit(*m_edit, u"z"_s);
+    QTest::keyClick(m_edit, Qt::Key_End);
+    QTest::keyClick(m_edit, Qt::Key_Backspace);
+    EXPECT_EQ(Bytes(), "z\xFF\x41");
 }
-
-class ByteEditKeptBytesTest : public ByteEditTest,
-                              public testing::WithParamInterface<KeptBytesCase> {};
-
-// An edit changes the bytes of the characters it inserts or removes, and no others.
-TEST_P(ByteEditKeptBytesTest, EditsKeepTheBytesOfUntouchedCharacters) {
-    m_edit->SetText(GetParam().set);
-    for (Qt::Key key : GetParam().keys) {
-        QTest::keyClick(m_edit, key);
-    }
-    if (const QString typed = QString::fromUtf16(GetParam().typed); !typed.isEmpty()) {
-        Commit(*m_edit, typed);
-    }
-    for (Qt::Key key : GetParam().after) {
-        QTest::keyClick(m_edit, key);
-    }
-    EXPECT_EQ(Bytes(), GetParam().bytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ByteEditKeptBytesTest,
-    testing::Values(KeptBytesCase{"TypedAndDeletedAtTheEnd",
-                                  "\xFF\x41",
-                                  {Qt::Key_End},
-                                  u"x",
-                                  {Qt::Key_Backspace},
-                                  "\xFF\x41"},
-                    KeptBytesCase{"LoneLeadByte",
-                                  "\x81\xFF\x41",
-                                  {Qt::Key_End},
-                                  u"x",
-                                  {Qt::Key_Backspace},
-                                  "\x81\xFF\x41"},
-                    KeptBytesCase{
-                        "TypedAtTheStart", "\xFF\x41", {Qt::Key_Home}, u"z", {}, "z\xFF\x41"},
-                    KeptBytesCase{"TypedBetween",
-                                  "\xD6\xD0\xFF",
-                                  {Qt::Key_Home, Qt::Key_Right},
-                                  u"\u6587",
-                                  {},
-                                  "\xD6\xD0\xCE\xC4\xFF"},
-                    KeptBytesCase{"OnlyTheDeletedCharacterGoes",
-                                  "\x41\xFF\x42\xFE",
-                                  {Qt::Key_Home, Qt::Key_Delete},
-                                  u"",
-                                  {},
-                                  "\xFF\x42\xFE"}),
-    [](const testing::TestParamInfo<KeptBytesCase>& param) { return param.param.name; });
 
 struct UndoCase {
     const char* name;
@@ -172,8 +154,7 @@ class ByteEditUndoTest : public ByteEditTest, public testing::WithParamInterface
 TEST_P(ByteEditUndoTest, UndoAndRedoStepOverThePasteAndTheTyping) {
     Limit(30);
     QTest::keyClicks(m_edit, u"abc"_s);
-    QApplication::clipboard()->setText(QString::fromUtf16(GetParam().pasted));
-    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    Paste(*m_edit, QString::fromUtf16(GetParam().pasted));
     const QString pasted = QString::fromUtf16(GetParam().shownAfterPaste);
     ASSERT_EQ(m_edit->text(), pasted);
 
@@ -216,11 +197,14 @@ TEST_F(ByteEditTest, ProgramTextStartsAFreshHistory) {
     EXPECT_EQ(Bytes(), "4142");
 }
 
+// Both ways the field refuses: it cuts the edit itself, or the toolkit drops an edit
+// of which nothing fits.
 struct CueCase {
     const char* name;
     std::size_t limit;
     const char16_t* pasted;
-    int cues;
+    int bells;
+    int maxTextNotices;
 };
 
 void PrintTo(const CueCase& c, std::ostream* out) {
@@ -232,19 +216,16 @@ class ByteEditCueTest : public ByteEditTest, public testing::WithParamInterface<
 // What is refused is not refused silently.
 TEST_P(ByteEditCueTest, RefusedInputSoundsTheBell) {
     Limit(GetParam().limit);
-    int cues = 0;
-    QObject::connect(m_edit, &QLineEdit::inputRejected, [&cues] { ++cues; });
-    QApplication::clipboard()->setText(QString::fromUtf16(GetParam().pasted));
-    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(cues, GetParam().cues);
+    Paste(*m_edit, QString::fromUtf16(GetParam().pasted));
+    EXPECT_EQ(g_bells, GetParam().bells);
+    EXPECT_EQ(m_parent.maxTextNotices, GetParam().maxTextNotices);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ByteEditCueTest,
-                         testing::Values(CueCase{"FitsWhole", 30, u"ab\u4E2D", 0},
-                                         CueCase{"LineBreakIsNoRefusal", 30, u"ab\ncd", 0},
-                                         CueCase{"CharacterGbkLacks", 30, u"a\U0001F600b", 1},
-                                         CueCase{"CutAtTheLimit", 3, u"abcd", 1},
-                                         CueCase{"NothingFits", 1, u"\u4E2D", 1}),
+                         testing::Values(CueCase{"FitsWhole", 30, u"ab\u4E2D", 0, 0},
+                                         CueCase{"CharacterGbkLacks", 30, u"a\U0001F600b", 1, 0},
+                                         CueCase{"CutAtTheLimit", 3, u"abcd", 1, 1},
+                                         CueCase{"NothingFits", 1, u"\u4E2D", 1, 1}),
                          [](const testing::TestParamInfo<CueCase>& param) {
                              return param.param.name;
                          });

@@ -243,22 +243,17 @@ struct EditCase {
 };
 
 TEST_P(ByteLimitEditTest, UserEditsStopAtTheLimitInGbkBytes) {
+    // One row a route, and what the route itself does: a typed pair comes as two
+    // WM_CHARs, and the selection is the control's. The rule's rows are in
+    // tests/framework/byte_limit_test.cpp.
     const std::vector<EditCase> cases = {
-        {"typed, two bytes a character", 30, L"", -1, 0, WM_CHAR, Repeat(L"中", 16),
-         Repeat(L"中", 15), true},
-        {"typed, one byte left", 5, L"abcd", -1, 0, WM_CHAR, L"中e", L"abcde", true},
-        {"typed, no GBK bytes outside the BMP", 30, L"", -1, 0, WM_CHAR, L"a\U0001F600b", L"ab",
-         false},
-        {"typed, none for Thai either", 30, L"", -1, 0, WM_CHAR, L"a\u0E01b", L"ab", false},
-        {"typed, no control characters", 30, L"", -1, 0, WM_CHAR, L"a\x7F\x85z", L"az", false},
+        {"typed, cut at the limit", 5, L"", -1, 0, WM_CHAR, L"ab中文", L"ab中", true},
+        {"typed, a pair judged whole", 30, L"", -1, 0, WM_CHAR, L"a\U0001F600b", L"ab", false},
         {"typed over a selection, its bytes free", 6, L"中文字", 1, 2, WM_CHAR, L"ab中", L"中ab字",
          true},
         {"input method, character by character", 5, L"", -1, 0, WM_IME_CHAR, L"ab中文", L"ab中",
          true},
         {"EM_REPLACESEL at the end", 5, L"abc", -1, 0, EM_REPLACESEL, L"中文", L"abc中", true},
-        {"EM_REPLACESEL over everything", 6, L"中文字", 0, 3, EM_REPLACESEL, L"一二三四", L"一二三",
-         true},
-        {"EM_REPLACESEL, one line", 30, L"", -1, 0, EM_REPLACESEL, L"one\ntwo", L"one", false},
         {"EM_REPLACESEL that fits whole", 30, L"abc", 1, 2, EM_REPLACESEL, L"中\u00E9",
          L"a中\u00E9c", false},
     };
@@ -278,7 +273,7 @@ TEST_P(ByteLimitEditTest, UserEditsStopAtTheLimitInGbkBytes) {
     }
 }
 
-TEST_P(ByteLimitEditTest, PasteTakesTheFirstLineAndWhatFitsWithUndo) {
+TEST_P(ByteLimitEditTest, PasteTakesWhatFitsWithUndo) {
     struct PasteCase {
         const char* name;
         std::size_t limit;
@@ -289,14 +284,13 @@ TEST_P(ByteLimitEditTest, PasteTakesTheFirstLineAndWhatFitsWithUndo) {
         std::wstring after;
         bool full;
     };
+    // What is cut is the rule's (tests/framework/); here the paste's undo, and that
+    // nothing fitting leaves the field as it was.
     const std::vector<PasteCase> cases = {
-        {"one line of two", 30, L"", -1, 0, L"line1\r\nline2", L"line1", false},
         {"cut to the room left", 30, L"abc", -1, 0, Repeat(L"x", 40), L"abc" + Repeat(L"x", 27),
          true},
-        {"never half a character", 6, L"abc", -1, 0, L"中文", L"abc中", true},
         {"nothing fits, nothing changes", 4, L"abc", -1, 0, L"中文", L"abc", true},
         {"over a selection, its bytes free", 6, L"中文字", 1, 2, L"ab", L"中ab字", false},
-        {"characters GBK lacks left out", 30, L"", -1, 0, L"a\u0E01b\U0001F600c", L"abc", false},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.name);
