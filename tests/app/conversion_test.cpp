@@ -42,14 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ConversionCase{"HexOfLatin", "AB", "", false, IDC_CONVERT, "AB", "4142", true},
         ConversionCase{"HexBackToLatin", "", "4142", false, IDC_CONVERT, "AB", "4142", false},
+        ConversionCase{"HexOfAChineseCharacter", "中", "", false, IDC_CONVERT, "中", "D6D0", true},
         ConversionCase{"HexOfChinese", "中文", "", false, IDC_CONVERT, "中文", "D6D0CEC4", true},
         ConversionCase{"HexBackToChinese", "", "D6D0CEC4", false, IDC_CONVERT, "中文", "D6D0CEC4",
                        false},
         ConversionCase{"PercentForm", "a b", "", true, IDC_CONVERT, "a b", "a%20b", true},
         ConversionCase{"PercentOfChinese", "中文", "", true, IDC_CONVERT, "中文", "%D6%D0%CE%C4",
                        true},
-        ConversionCase{"EntitiesOfChinese", "A中", "", false, IDC_ENTITY_CONVERT, "A中",
+        ConversionCase{"EntitiesOfLatinAndChinese", "A中", "", false, IDC_ENTITY_CONVERT, "A中",
                        "&#65;&#20013;", true},
+        ConversionCase{"EntitiesOfChinese", "中文", "", false, IDC_ENTITY_CONVERT, "中文",
+                       "&#20013;&#25991;", true},
         ConversionCase{"EntitiesBackToChinese", "", "&#20013;&#25991;", false, IDC_ENTITY_CONVERT,
                        "中文", "&#20013;&#25991;", false}),
     [](const testing::TestParamInfo<ConversionCase>& param) { return param.param.name; });
