@@ -20,7 +20,7 @@ void ws::SetText(Window* handle, std::string_view text) {
     if (window == nullptr) {
         return;
     }
-    FieldBytes kept(text, FieldBytes::NotGbk::kAsDecoded);
+    FieldBytes kept(text);
     const std::wstring shown(kept.Shown().begin(), kept.Shown().end());
     SetWindowTextW(window, shown.c_str());
     g_keptTexts[window] = std::move(kept);

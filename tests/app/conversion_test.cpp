@@ -60,7 +60,7 @@ TEST_F(MainDialogTest, DecodedBytesThatAreNotGbkSurviveTheWindowUnchanged) {
     Run([&](QWidget&) {
         Fill(IDC_ENCODED, u"FF41"_s);
         Click(IDC_CONVERT);
-        EXPECT_EQ(Edit(IDC_SOURCE).text(), u"\uFFFDA"_s);
+        EXPECT_EQ(Edit(IDC_SOURCE).text(), u"\uF8F5A"_s);
         Fill(IDC_ENCODED, QString());
         Click(IDC_CONVERT);
         EXPECT_EQ(Edit(IDC_ENCODED).text(), u"FF41"_s);
