@@ -99,6 +99,10 @@ void ws::EndModalDialog(Window* dialog, int result) {
     EndDialog(Native(dialog), result);
 }
 
+ws::Window* ws::ActiveWindow() {
+    return Handle(GetActiveWindow());
+}
+
 ws::Window* ws::FocusedDialog() {
     // The dialog manager's modal loops nest: the innermost one holds the input.
     while (!g_modalDialogs.empty() && !IsWindow(g_modalDialogs.back())) {
