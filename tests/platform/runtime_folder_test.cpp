@@ -2,7 +2,7 @@
 // folder, and hands every other lookup on to Qt's own QStandardPaths::locate, which it
 // reaches past its own definition by name. Should that hand-over stop reaching Qt's
 // function, every lookup of the program would quietly find nothing.
-#include "platform/qt/runtime_folder.h"
+#include "platform/qt/start_up/runtime_folder.h"
 
 #include <QByteArray>
 #include <QDir>
