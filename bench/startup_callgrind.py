@@ -43,12 +43,17 @@ def main():
         "quorlin": [os.path.join(build, "app", "quorlin")],
         "plain": [os.path.join(build, "bench", "plain_dialog"), args.font],
     }
-    display = Display()
-    try:
-        counts = {name: count(display, build, os.path.join(keep, "callgrind.out." + name), program)
-                  for name, program in programs.items()}
-    finally:
-        display.close()
+    counts = {}
+    for name, program in programs.items():
+        # A display of its own for each: the first XTest key a server sees switches its
+        # keyboard device, and the program that takes that key builds its keymap twice,
+        # which would count against whichever program ran first.
+        display = Display()
+        try:
+            counts[name] = count(display, build, os.path.join(keep, "callgrind.out." + name),
+                                 program)
+        finally:
+            display.close()
     for name, instructions in counts.items():
         print("%-8s %14d instructions" % (name, instructions))
     print("quorlin: %.3f x plain, %+d instructions" % (counts["quorlin"] / counts["plain"],

@@ -94,6 +94,10 @@ char16_t DefaultCharacter() {
     return backend::DefaultCharacter();
 }
 
+std::u16string AnsiToWindowText(std::string_view ansi) {
+    return AnsiToUtf16(ansi, DefaultCharacter());
+}
+
 bool IsValidAnsi(std::string_view ansi) {
     for (std::size_t at = 0; at < ansi.size();) {
         const std::string_view sequence = ansi.substr(at, SequenceLength(ansi, at));

@@ -44,6 +44,11 @@ std::string Utf16ToAnsi(std::u16string_view utf16);
 // is what a field of the window system shows for it.
 char16_t DefaultCharacter();
 
+// Byte text as every window shows it, Windows' way: as the system's own conversion
+// decodes it, a sequence that has no character as DefaultCharacter() and 0xFF as its
+// Private Use character, never a replacement of our own choosing.
+std::u16string AnsiToWindowText(std::string_view ansi);
+
 // Whether the bytes are valid GBK all through, so that a round trip through UTF-16
 // gives them back unchanged.
 bool IsValidAnsi(std::string_view ansi);

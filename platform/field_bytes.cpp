@@ -5,22 +5,10 @@
 #include "codepage/code_page.h"
 #include "platform/utf16_characters.h"
 
-namespace {
-
-char16_t ShownUnit(std::string_view sequence, FieldBytes::NotGbk notGbk) {
-    if (notGbk == FieldBytes::NotGbk::kAsReplacement && !codepage::IsValidAnsi(sequence)) {
-        return u'\uFFFD';
-    }
+FieldBytes::FieldBytes(std::string_view bytes) : m_shown(codepage::AnsiToWindowText(bytes)) {
     // Each sequence decodes to exactly one unit.
-    return codepage::AnsiToUtf16(sequence, codepage::DefaultCharacter()).front();
-}
-
-}  // namespace
-
-FieldBytes::FieldBytes(std::string_view bytes, NotGbk notGbk) {
     for (std::size_t at = 0; at < bytes.size();) {
         const std::string_view sequence = bytes.substr(at, codepage::SequenceLength(bytes, at));
-        m_shown += ShownUnit(sequence, notGbk);
         m_unitBytes.emplace_back(sequence);
         at += sequence.size();
     }

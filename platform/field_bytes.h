@@ -1,6 +1,7 @@
-// What an edit field holds beneath the characters it shows: the bytes of every shown
-// character. The field shows byte text decoded, and bytes that are not valid GBK
-// decode lossily ("81FF" shows as one character that encodes as "?"), so that the
+// What a window holds beneath the characters it shows: the bytes of every shown
+// character. Every window, an edit field or a caption, shows byte text as
+// codepage::AnsiToWindowText decodes it, and bytes that are not valid GBK decode
+// lossily ("81FF" shows as the default character, which encodes as "?"), so that the
 // bytes the program set survive only when an edit changes the bytes of the
 // characters it inserts or removes, and no others.
 #pragma once
@@ -13,16 +14,9 @@
 
 class FieldBytes {
   public:
-    // How a sequence that is no GBK character shows.
-    enum class NotGbk {
-        kAsDecoded,      // as the code page decodes it: 0xFF as U+F8F5, a sequence
-                         // that has no character as the system's default character
-        kAsReplacement,  // as U+FFFD, so that the user sees it is not text
-    };
-
     FieldBytes() = default;
     // What the program set, cut into GBK's sequences, one shown unit each.
-    FieldBytes(std::string_view bytes, NotGbk notGbk);
+    explicit FieldBytes(std::string_view bytes);
 
     const std::u16string& Shown() const { return m_shown; }
     std::string Bytes() const;

@@ -11,10 +11,13 @@ int g_openBoxes = 0;
 }  // namespace
 
 int AfxShowMessageBox(HWND owner, std::string_view text, UINT type, LPCTSTR caption) {
-    // The active dialog, not the one that asked: a box over a dialog that is
-    // itself disabled would leave the active one open to input beside it.
-    if (HWND active = ws::FocusedDialog(); active != nullptr) {
+    // The active window, not the one that asked, and whoever made it: a box over a
+    // window that is itself disabled would leave the active one open to input beside
+    // it, and closing the box would give the input back below a window still open.
+    if (HWND active = ws::ActiveWindow(); active != nullptr) {
         owner = active;
+    } else if (HWND focused = ws::FocusedDialog(); focused != nullptr) {
+        owner = focused;
     }
     ++g_openBoxes;
     const int result =

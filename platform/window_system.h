@@ -39,6 +39,9 @@ std::string Text(Window* window);
 
 // The topmost modal dialog, which holds the keyboard focus, or nullptr.
 Window* FocusedDialog();
+// The thread's active window, whoever made it (a box of the system's own among them),
+// or nullptr when the thread has none.
+Window* ActiveWindow();
 
 // The dialog's first control with this id, or nullptr.
 Window* DialogItem(Window* dialog, int id);

@@ -69,12 +69,12 @@ PushButton::PushButton(QWidget& parent, int id) : QPushButton(&parent), NativeWi
     ReportClicks(*this, *this);
 }
 
-void PushButton::SetText(std::string_view bytes) {
-    setText(FromAnsi(bytes));
+void PushButton::ShowCaption(const QString& caption) {
+    setText(caption);
 }
 
-std::string PushButton::Text() const {
-    return ToAnsi(text());
+QString PushButton::Caption() const {
+    return text();
 }
 
 CheckBox::CheckBox(QWidget& parent, int id) : QCheckBox(&parent), NativeWindow(*this, id) {
@@ -86,12 +86,12 @@ CheckBox::CheckBox(QWidget& parent, int id) : QCheckBox(&parent), NativeWindow(*
     ReportClicks(*this, *this);
 }
 
-void CheckBox::SetText(std::string_view bytes) {
-    setText(FromAnsi(bytes));
+void CheckBox::ShowCaption(const QString& caption) {
+    setText(caption);
 }
 
-std::string CheckBox::Text() const {
-    return ToAnsi(text());
+QString CheckBox::Caption() const {
+    return text();
 }
 
 LRESULT CheckBox::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -116,12 +116,12 @@ StaticText::StaticText(QWidget& parent, int id) : QLabel(&parent), NativeWindow(
     setWordWrap(true);
 }
 
-void StaticText::SetText(std::string_view bytes) {
-    setText(FromAnsi(bytes));
+void StaticText::ShowCaption(const QString& caption) {
+    setText(caption);
 }
 
-std::string StaticText::Text() const {
-    return ToAnsi(text());
+QString StaticText::Caption() const {
+    return text();
 }
 
 QString WithoutMnemonic(const QString& caption) {

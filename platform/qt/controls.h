@@ -12,23 +12,29 @@
 class PushButton final : public QPushButton, public NativeWindow {
   public:
     PushButton(QWidget& parent, int id);
-    void SetText(std::string_view bytes) override;
-    std::string Text() const override;
+
+  private:
+    void ShowCaption(const QString& caption) override;
+    QString Caption() const override;
 };
 
 class CheckBox final : public QCheckBox, public NativeWindow {
   public:
     CheckBox(QWidget& parent, int id);
-    void SetText(std::string_view bytes) override;
-    std::string Text() const override;
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  private:
+    void ShowCaption(const QString& caption) override;
+    QString Caption() const override;
 };
 
 class StaticText final : public QLabel, public NativeWindow {
   public:
     StaticText(QWidget& parent, int id);
-    void SetText(std::string_view bytes) override;
-    std::string Text() const override;
+
+  private:
+    void ShowCaption(const QString& caption) override;
+    QString Caption() const override;
 };
 
 // The control's caption as a reader hears it: "&" marks a mnemonic, "&&" is "&".

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/format_string.h"
 #include "platform/module_names.h"
@@ -35,11 +37,9 @@ QStringList Candidates(const QString& face) {
 }
 
 // The database names a family found with more than one foundry "Family [Foundry]".
-bool SameFamily(const QString& installed, const QString& name) {
+QStringView FamilyName(const QString& installed) {
     const qsizetype foundry = installed.indexOf(QStringLiteral(" ["));
-    const QStringView family =
-        foundry < 0 ? QStringView(installed) : QStringView(installed).left(foundry);
-    return family.compare(name, Qt::CaseInsensitive) == 0;
+    return foundry < 0 ? QStringView(installed) : QStringView(installed).left(foundry);
 }
 
 // Without any Chinese face every label is a row of boxes; the user should
@@ -60,12 +60,17 @@ void WarnNoChineseFont() {
 // One list of the installed families, matched here: asking the database about
 // each absent name instead runs fontconfig's substitution rules for every miss,
 // which cost more than the rest of the start-up.
-QString ResolveFamily(const QString& face) {
+QString FindFamily(const QString& face) {
     const QStringList installed = QFontDatabase::families();
+    std::vector<QStringView> names;
+    names.reserve(static_cast<std::size_t>(installed.size()));
+    for (const QString& family : installed) {
+        names.push_back(FamilyName(family));
+    }
     for (const QString& candidate : Candidates(face)) {
-        for (const QString& family : installed) {
-            if (SameFamily(family, candidate)) {
-                return family;
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            if (names[at].compare(candidate, Qt::CaseInsensitive) == 0) {
+                return installed[static_cast<qsizetype>(at)];
             }
         }
     }
@@ -75,6 +80,20 @@ QString ResolveFamily(const QString& face) {
     }
     WarnNoChineseFont();
     return {};
+}
+
+// The database holds what fontconfig found when the toolkit started, and the program
+// adds no fonts of its own, so a face found once stays the answer: the program's font
+// and the dialogs' template face, which is the same, are looked for once.
+QString ResolveFamily(const QString& face) {
+    static std::vector<std::pair<QString, QString>> resolved;
+    for (const auto& [wanted, family] : resolved) {
+        if (wanted == face) {
+            return family;
+        }
+    }
+    resolved.emplace_back(face, FindFamily(face));
+    return resolved.back().second;
 }
 
 QFont FontOf(const QString& face, int pointSize, int weight, bool italic) {

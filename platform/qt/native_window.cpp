@@ -29,11 +29,20 @@ LRESULT NativeWindow::DefaultProcessing(UINT, WPARAM, LPARAM) {
 }
 
 void NativeWindow::SetText(std::string_view bytes) {
-    m_widget.setWindowTitle(FromAnsi(bytes));
+    m_kept = FieldBytes(bytes);
+    ShowCaption(QString::fromStdU16String(m_kept.Shown()));
 }
 
 std::string NativeWindow::Text() const {
-    return ToAnsi(m_widget.windowTitle());
+    return m_kept.Edited(Utf16Of(Caption())).Bytes();
+}
+
+void NativeWindow::ShowCaption(const QString& caption) {
+    m_widget.setWindowTitle(caption);
+}
+
+QString NativeWindow::Caption() const {
+    return m_widget.windowTitle();
 }
 
 bool NativeWindow::IsIconic() const {
@@ -59,7 +68,7 @@ void NativeWindow::PaintFromEvent() {
 }
 
 QString FromAnsi(std::string_view bytes) {
-    return QString::fromStdU16String(codepage::AnsiToUtf16(bytes, u'\xFFFD'));
+    return QString::fromStdU16String(codepage::AnsiToWindowText(bytes));
 }
 
 std::u16string_view Utf16Of(QStringView text) {

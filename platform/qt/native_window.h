@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/field_bytes.h"
 #include "platform/win_types.h"
 
 class CWnd;
@@ -37,7 +38,8 @@ class ws::Window {
     // What the window system does with a message nobody handled.
     virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The window's text as byte text.
+    // The window's text as byte text. Every window keeps the bytes set, as Win32's
+    // do, so that a caption reads back as set even where it is not GBK.
     virtual void SetText(std::string_view bytes);
     virtual std::string Text() const;
 
@@ -55,6 +57,10 @@ class ws::Window {
     // Sends WM_PAINT from within the widget's paint event.
     void PaintFromEvent();
 
+    // The text as the widget shows it: a top-level window's title, a control's label.
+    virtual void ShowCaption(const QString& caption);
+    virtual QString Caption() const;
+
   private:
     QWidget& m_widget;
     int m_id;
@@ -62,6 +68,7 @@ class ws::Window {
     QPainter* m_lentPainter = nullptr;
     bool m_inPaintEvent = false;
     std::optional<QSize> m_minimisedClient;
+    FieldBytes m_kept;
 };
 
 using NativeWindow = ws::Window;
@@ -69,7 +76,8 @@ using NativeWindow = ws::Window;
 // The toolkit's text as the units the framework's rules and the code page take.
 std::u16string_view Utf16Of(QStringView text);
 
-// Byte text and the toolkit's text. Bytes that are not valid GBK show as U+FFFD.
+// Byte text and the toolkit's text, shown as every window shows it
+// (codepage::AnsiToWindowText).
 QString FromAnsi(std::string_view bytes);
 std::string ToAnsi(const QString& text);
 // Resource texts are UTF-8.

@@ -13,8 +13,7 @@ QString ShownText(const FieldBytes& bytes) {
 UndoHistory::UndoHistory() : m_states(1) {}
 
 QString UndoHistory::Reset(std::string_view bytes) {
-    // What is not a GBK character shows as U+FFFD, so that the user sees it is not text.
-    m_states.assign(1, State{FieldBytes(bytes, FieldBytes::NotGbk::kAsReplacement), 0});
+    m_states.assign(1, State{FieldBytes(bytes), 0});
     m_current = 0;
     m_typing = false;
     return ShownText(m_states.front().bytes);

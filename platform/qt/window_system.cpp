@@ -64,6 +64,12 @@ HWND ws::FocusedDialog() {
     return DialogWindow::Focused();
 }
 
+HWND ws::ActiveWindow() {
+    // Only the program's own windows have a handle here; the toolkit makes no others
+    // that a box could open over.
+    return NativeWindow::FromWidget(QApplication::activeWindow());
+}
+
 HWND ws::DialogItem(HWND dialog, int id) {
     DialogWindow* window = AsDialog(dialog);
     return window != nullptr ? window->Item(id) : nullptr;

@@ -1,6 +1,5 @@
 // Modal dialogs run by the system's dialog manager from the templates compiled
 // into the executable; the dialog object joins its window at WM_INITDIALOG.
-#include <algorithm>
 #include <vector>
 
 #include "platform/win32/byte_limit_edit.h"
@@ -8,7 +7,6 @@
 #include "platform/win32/frame_placement.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/program_module.h"
-#include "platform/win32/window_text.h"
 #include "platform/window_events.h"
 #include "platform/window_system.h"
 
@@ -17,6 +15,8 @@ namespace {
 struct ModalStart {
     CDialog* dialog;
     bool centre;
+    // Set once the dialog manager has made the window, which then runs modal.
+    bool running = false;
 };
 
 // The running modal dialogs of this thread, innermost last.
@@ -51,8 +51,9 @@ INT_PTR CALLBACK StartDialog(HWND window, UINT message, WPARAM, LPARAM lParam) {
         // The dialog's own messages reach its object before the dialog manager.
         return FALSE;
     }
-    const auto* start = reinterpret_cast<const ModalStart*>(lParam);
+    auto* start = reinterpret_cast<ModalStart*>(lParam);
     g_modalDialogs.push_back(window);
+    start->running = true;
     EnumChildWindows(window, SubclassEdit, 0);
     if (start->centre) {
         PlaceCentred(window, GetWindow(window, GW_OWNER));
@@ -74,10 +75,10 @@ std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner,
         reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());
     const INT_PTR result = DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, Native(owner),
                                                    StartDialog, reinterpret_cast<LPARAM>(&start));
-    g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
-                                        [](HWND window) { return !IsWindow(window); }),
-                         g_modalDialogs.end());
-    ForgetTextsOfGoneWindows();
+    // Inner runs have ended before this one, so its window is the innermost.
+    if (start.running) {
+        g_modalDialogs.pop_back();
+    }
     return result;
 }
 
@@ -85,10 +86,11 @@ void ws::EndModalDialog(Window* dialog, int result) {
     EndDialog(Native(dialog), result);
 }
 
+ws::Window* ws::ActiveWindow() {
+    return Handle(GetActiveWindow());
+}
+
 ws::Window* ws::FocusedDialog() {
     // The dialog manager's modal loops nest: the innermost one holds the input.
-    while (!g_modalDialogs.empty() && !IsWindow(g_modalDialogs.back())) {
-        g_modalDialogs.pop_back();
-    }
     return g_modalDialogs.empty() ? nullptr : Handle(g_modalDialogs.back());
 }

@@ -4,7 +4,7 @@
 #include "platform/win32/windows_api.h"
 
 std::wstring WideFromGbk(std::string_view gbk) {
-    const std::u16string units = codepage::AnsiToUtf16(gbk, codepage::DefaultCharacter());
+    const std::u16string units = codepage::AnsiToWindowText(gbk);
     return std::wstring(units.begin(), units.end());
 }
 

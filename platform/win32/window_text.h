@@ -14,7 +14,3 @@ inline std::u16string WindowText(HWND window) {
     text.resize(static_cast<std::size_t>(units > 0 ? units : 0));
     return std::u16string(text.begin(), text.end());
 }
-
-// Drops what is kept for windows that are gone, before their handles come back
-// for new windows.
-void ForgetTextsOfGoneWindows();

@@ -63,6 +63,8 @@ TEST_F(MainDialogTest, DecodedBytesThatAreNotGbkSurviveTheWindowUnchanged) {
     Run([&](driver::Shown& window) {
         Fill(IDC_ENCODED, "FF41");
         Click(IDC_CONVERT);
+        // As Windows decodes 0xFF for a window.
+        EXPECT_EQ(Text(IDC_SOURCE), "\uF8F5A");
         EXPECT_EQ(Bytes(m_dialog.m_strSource), "\xFF\x41");
         Fill(IDC_ENCODED, "");
         Click(IDC_CONVERT);

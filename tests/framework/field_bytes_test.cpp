@@ -1,6 +1,5 @@
-// The bytes beneath an edit field's shown characters, the one store both backends'
-// fields keep: bytes the program set survive every edit that leaves their characters
-// alone.
+// The bytes beneath a window's shown characters, the one store both backends' windows
+// keep: bytes the program set survive every edit that leaves their characters alone.
 #include "platform/field_bytes.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +12,6 @@
 
 namespace {
 
-using NotGbk = FieldBytes::NotGbk;
-
 std::string Hex(std::u16string_view units) {
     std::string hex;
     for (const char16_t unit : units) {
@@ -23,37 +20,35 @@ std::string Hex(std::u16string_view units) {
     return hex;
 }
 
-// The field's default character, which is the system's.
+// The windows' default character, which is the system's.
 const std::u16string kD(1, codepage::DefaultCharacter());
 
-TEST(FieldBytesTest, ShowsOneCharacterForEachGbkSequence) {
+// Every window shows bytes as Windows' own conversion decodes them: 0xFF as its Private
+// Use character, a sequence that has no character as the system's default character.
+TEST(FieldBytesTest, ShowsOneCharacterForEachGbkSequenceAsWindowsDecodesIt) {
     struct Case {
         std::string bytes;
-        std::u16string decoded;
-        std::u16string replaced;
+        std::u16string shown;
     };
     const Case cases[] = {
         {"\xD6\xD0"
          "A",
-         u"中A", u"中A"},
-        {"\xFF\x41", u"\uF8F5A", u"\uFFFDA"},
+         u"中A"},
+        {"\xFF\x41", u"\uF8F5A"},
         // A lead byte takes the byte after it along, character or not.
-        {"\x81\xFF\x41", kD + u"A", u"\uFFFDA"},
-        {"\x81\x30", kD, u"\uFFFD"},
+        {"\x81\xFF\x41", kD + u"A"},
+        {"\x81\x30", kD},
         // But not NUL, and nothing at the end.
-        {std::string("\x81\0A", 3), kD + std::u16string(u"\0A", 2),
-         std::u16string(u"\uFFFD\0A", 3)},
-        {"A\xD6", u"A" + kD, u"A\uFFFD"},
-        {"", u"", u""},
+        {std::string("\x81\0A", 3), kD + std::u16string(u"\0A", 2)},
+        {"A\xD6", u"A" + kD},
+        {"", u""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Hex(c.decoded));
-        const FieldBytes decoded(c.bytes, NotGbk::kAsDecoded);
-        const FieldBytes replaced(c.bytes, NotGbk::kAsReplacement);
-        EXPECT_EQ(Hex(decoded.Shown()), Hex(c.decoded));
-        EXPECT_EQ(Hex(replaced.Shown()), Hex(c.replaced));
-        EXPECT_EQ(decoded.Bytes(), c.bytes);
-        EXPECT_EQ(replaced.Bytes(), c.bytes);
+        SCOPED_TRACE(Hex(c.shown));
+        const FieldBytes field(c.bytes);
+        EXPECT_EQ(Hex(field.Shown()), Hex(c.shown));
+        EXPECT_EQ(Hex(codepage::AnsiToWindowText(c.bytes)), Hex(c.shown));
+        EXPECT_EQ(field.Bytes(), c.bytes);
     }
 }
 
@@ -68,61 +63,43 @@ TEST(FieldBytesTest, AnEditChangesTheBytesOfTheCharactersItInsertsOrRemovesOnly)
     struct Case {
         const char* name;
         std::string set;
-        NotGbk notGbk;
         std::vector<Splice> edits;
         std::string bytes;
     };
     const Case cases[] = {
-        {"TypedAndDeletedAtTheEnd",
-         "\xFF\x41",
-         NotGbk::kAsReplacement,
-         {{2, 0, u"x"}, {2, 1, u""}},
-         "\xFF\x41"},
+        {"TypedAndDeletedAtTheEnd", "\xFF\x41", {{2, 0, u"x"}, {2, 1, u""}}, "\xFF\x41"},
         {"LoneLeadByteTypedAfterAndDeleted",
          "\x81\xFF\x41",
-         NotGbk::kAsReplacement,
          {{2, 0, u"x"}, {2, 1, u""}},
          "\x81\xFF\x41"},
-        {"TypedAtTheStart", "\xFF\x41", NotGbk::kAsReplacement, {{0, 0, u"z"}}, "z\xFF\x41"},
-        {"TypedBetween",
-         "\xD6\xD0\xFF",
-         NotGbk::kAsReplacement,
-         {{1, 0, u"文"}},
-         "\xD6\xD0\xCE\xC4\xFF"},
-        {"OnlyTheDeletedCharacterGoes",
-         "\x41\xFF\x42\xFE",
-         NotGbk::kAsReplacement,
-         {{0, 1, u""}},
-         "\xFF\x42\xFE"},
+        {"TypedAtTheStart", "\xFF\x41", {{0, 0, u"z"}}, "z\xFF\x41"},
+        {"TypedBetween", "\xD6\xD0\xFF", {{1, 0, u"文"}}, "\xD6\xD0\xCE\xC4\xFF"},
+        {"OnlyTheDeletedCharacterGoes", "\x41\xFF\x42\xFE", {{0, 1, u""}}, "\xFF\x42\xFE"},
         {"TheReplacedCharacterTakesTheNewOnesBytes",
          "\x41\xFF\x42",
-         NotGbk::kAsReplacement,
          {{1, 1, u"中"}},
          "\x41\xD6\xD0\x42"},
         // As the Windows field sees "81FF41C0" decoded: typed between, then taken out.
         {"LeadByteAndItsTrailStayOneCharacter",
          "\x81\xFF\x41\xC0",
-         NotGbk::kAsDecoded,
          {{1, 0, u"xy"}, {2, 1, u""}},
          "\x81\xFF\x78\x41\xC0"},
-        {"EverythingGoneLeavesNoBytes", "\x81\xFF\x41", NotGbk::kAsDecoded, {{0, 2, u""}}, ""},
+        {"EverythingGoneLeavesNoBytes", "\x81\xFF\x41", {{0, 2, u""}}, ""},
         // A pair whose one unit changed is replaced whole: the unit left alone does not
         // keep the bytes of a character that is gone. U+1F601 keeps U+1F600's first
         // unit, U+10600 its second.
         {"APairWhoseSecondUnitChangedIsReplacedWhole",
          "a",
-         NotGbk::kAsReplacement,
          {{1, 0, u"\U0001F600"}, {1, 2, u"\U0001F601"}},
          "a??"},
         {"APairWhoseFirstUnitChangedIsReplacedWhole",
          "a",
-         NotGbk::kAsReplacement,
          {{1, 0, u"\U0001F600"}, {1, 2, u"\U00010600"}},
          "a??"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FieldBytes field(c.set, c.notGbk);
+        FieldBytes field(c.set);
         for (const Splice& edit : c.edits) {
             std::u16string shown = field.Shown();
             shown.replace(edit.at, edit.removed, edit.inserted);

@@ -123,7 +123,7 @@ TEST_F(ByteEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {
 
 TEST_F(ByteEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
     m_edit->SetText("\xFF\x41");
-    EXPECT_EQ(m_edit->text(), u"\uFFFDA"_s);
+    EXPECT_EQ(m_edit->text(), u"\uF8F5A"_s);
     EXPECT_EQ(Bytes(), "\xFF\x41");
 }
 

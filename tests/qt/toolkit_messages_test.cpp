@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/qt/qt_strings.h"
-#include "platform/qt/toolkit_messages.h"
+#include "platform/qt/start_up/toolkit_messages.h"
 
 namespace {
 

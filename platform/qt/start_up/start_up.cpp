@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/chinese_texts.h"
-#include "platform/qt/connect_alarm.h"
 #include "platform/qt/dialog_face.h"
-#include "platform/qt/environment.h"
-#include "platform/qt/exit_line.h"
-#include "platform/qt/held_messages.h"
-#include "platform/qt/held_stderr.h"
-#include "platform/qt/lost_display.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
-#include "platform/qt/runtime_folder.h"
-#include "platform/qt/wayland_preference.h"
+#include "platform/qt/start_up/chinese_texts.h"
+#include "platform/qt/start_up/connect_alarm.h"
+#include "platform/qt/start_up/environment.h"
+#include "platform/qt/start_up/exit_line.h"
+#include "platform/qt/start_up/held_messages.h"
+#include "platform/qt/start_up/held_stderr.h"
+#include "platform/qt/start_up/lost_display.h"
+#include "platform/qt/start_up/runtime_folder.h"
+#include "platform/qt/start_up/wayland_preference.h"
 #include "platform/window_system.h"
 
 namespace {

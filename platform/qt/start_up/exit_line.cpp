@@ -1,4 +1,4 @@
-#include "platform/qt/exit_line.h"
+#include "platform/qt/start_up/exit_line.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 
 #include "platform/format_string.h"
 #include "platform/module_names.h"
-#include "platform/qt/held_stderr.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/qt/start_up/held_stderr.h"
 
 std::string FailureLine(const StartUpFailure& failure) {
     const char* text = FindQtString(failure.id);

@@ -1,4 +1,4 @@
-#include "platform/qt/chinese_texts.h"
+#include "platform/qt/start_up/chinese_texts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

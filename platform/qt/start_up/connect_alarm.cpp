@@ -1,12 +1,12 @@
-#include "platform/qt/connect_alarm.h"
+#include "platform/qt/start_up/connect_alarm.h"
 
 #include <signal.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "platform/qt/exit_line.h"
-#include "platform/qt/held_stderr.h"
+#include "platform/qt/start_up/exit_line.h"
+#include "platform/qt/start_up/held_stderr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/held_stderr.h"
+#include "platform/qt/start_up/held_stderr.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

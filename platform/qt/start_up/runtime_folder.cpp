@@ -1,11 +1,11 @@
-#include "platform/qt/runtime_folder.h"
+#include "platform/qt/start_up/runtime_folder.h"
 
 #include <QStandardPaths>
 #include <QString>
 
 #include <dlfcn.h>
 
-#include "platform/qt/environment.h"
+#include "platform/qt/start_up/environment.h"
 
 namespace {
 

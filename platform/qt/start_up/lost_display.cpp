@@ -1,13 +1,13 @@
-#include "platform/qt/lost_display.h"
+#include "platform/qt/start_up/lost_display.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <cstdlib>
 
-#include "platform/qt/exit_line.h"
 #include "platform/qt/qt_strings.h"
-#include "platform/qt/toolkit_messages.h"
+#include "platform/qt/start_up/exit_line.h"
+#include "platform/qt/start_up/toolkit_messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/held_messages.h"
+#include "platform/qt/start_up/held_messages.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/connect_alarm.h"
-#include "platform/qt/environment.h"
-#include "platform/qt/exit_line.h"
-#include "platform/qt/toolkit_messages.h"
+#include "platform/qt/start_up/connect_alarm.h"
+#include "platform/qt/start_up/environment.h"
+#include "platform/qt/start_up/exit_line.h"
+#include "platform/qt/start_up/toolkit_messages.h"
 
 namespace {
 

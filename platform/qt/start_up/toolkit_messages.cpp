@@ -1,4 +1,4 @@
-#include "platform/qt/toolkit_messages.h"
+#include "platform/qt/start_up/toolkit_messages.h"
 
 #include <optional>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/qt/toolkit_messages.h"
+#include "platform/qt/start_up/toolkit_messages.h"
 
 // A line of the Qt backend's table for stderr: the program's name for %1,
 // the failure's detail and display for %2 and %3.

@@ -2,7 +2,7 @@
 // waiting forever without a word: an alarm covers the toolkit's start.
 #pragma once
 
-#include "platform/qt/toolkit_messages.h"
+#include "platform/qt/start_up/toolkit_messages.h"
 
 void ArmConnectAlarm(const DisplayFacts& facts);
 void DisarmConnectAlarm();

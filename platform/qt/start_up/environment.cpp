@@ -1,4 +1,4 @@
-#include "platform/qt/environment.h"
+#include "platform/qt/start_up/environment.h"
 
 #include <cstdlib>
 

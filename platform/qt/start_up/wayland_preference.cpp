@@ -1,8 +1,8 @@
-#include "platform/qt/wayland_preference.h"
+#include "platform/qt/start_up/wayland_preference.h"
 
 #include <cstdlib>
 
-#include "platform/qt/environment.h"
+#include "platform/qt/start_up/environment.h"
 
 bool PreferWaylandOnAWaylandDesktop() {
     if (IsEnvironmentSet("QT_QPA_PLATFORM") || !IsEnvironmentSet("WAYLAND_DISPLAY")) {
