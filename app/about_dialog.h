@@ -1,7 +1,7 @@
 // The About box (template 100), opened from the main dialog's system menu.
 #pragma once
 
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 
 class CAboutDlg : public CDialog {
   public:

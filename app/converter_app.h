@@ -1,7 +1,7 @@
 // The application: it runs the main dialog and ends when the dialog closes.
 #pragma once
 
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 
 class CConverterApp : public CWinApp {
   public:

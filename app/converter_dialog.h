@@ -1,7 +1,7 @@
 // The main dialog (template 102): the form of the conversion commands.
 #pragma once
 
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 
 class CConverterDlg : public CDialog {
   public:

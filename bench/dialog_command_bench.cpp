@@ -14,8 +14,8 @@
 #include "app/converter_app.h"
 #include "app/converter_dialog.h"
 #include "gui_test_support.h"
+#include "platform/framework/win_main.h"
 #include "platform/qt/widget_access.h"
-#include "platform/win_main.h"
 #include "res/resource_ids.h"
 
 namespace {

@@ -3,9 +3,10 @@
 
 - a system's headers only in its own folders: <windows.h> and the Win32 headers in
   platform/win32/ and codepage/win32/, Qt's in platform/qt/;
-- no file that sees <windows.h> also sees the framework's names (platform/win_types.h),
+- no file that sees <windows.h> also sees the framework's names (platform/vocabulary/win_types.h),
   directly or through other headers;
-- the framework in platform/ includes no backend folder;
+- the framework in platform/ (framework/, rules/, vocabulary/, backend_interface/)
+  includes no backend folder;
 - codec/ includes only codec/ and codepage/; core/ nothing above codec/;
 - no circle in the include graph of platform/, between its files, its units (a header
   with its source) or its folders;
@@ -21,6 +22,7 @@ from pathlib import Path
 PROGRAM = ("app", "core", "codec", "codepage", "platform", "res")
 WIN32_HEADERS = {"windows.h", "commctrl.h", "imm.h"}
 WIN32_FOLDERS = ("platform/win32/", "codepage/win32/")
+BACKEND_FOLDERS = ("platform/qt/", "platform/win32/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -60,8 +62,10 @@ def main():
             if re.match(r"Q[A-Za-z]+$", name) and not f.startswith("platform/qt/"):
                 problems.append(f"{f}: includes Qt's <{name}> outside platform/qt/")
         for name in local:
-            if f.startswith("platform/") and f.count("/") == 1 and name.startswith(
-                ("platform/qt/", "platform/win32/")
+            if (
+                f.startswith("platform/")
+                and not f.startswith(BACKEND_FOLDERS)
+                and name.startswith(BACKEND_FOLDERS)
             ):
                 problems.append(f"{f}: the framework includes the backend's {name}")
             if f.startswith("codec/") and not name.startswith(("codec/", "codepage/")):
@@ -83,8 +87,8 @@ def main():
         sees_windows = any(
             n.lower() in WIN32_HEADERS for g in seen for n in system.get(g, [])
         )
-        if sees_windows and "platform/win_types.h" in seen:
-            problems.append(f"{f}: sees both <windows.h> and platform/win_types.h")
+        if sees_windows and "platform/vocabulary/win_types.h" in seen:
+            problems.append(f"{f}: sees both <windows.h> and platform/vocabulary/win_types.h")
 
     # Circles: among the files of platform/, then among its folders.
     def find_circle(nodes, edges):

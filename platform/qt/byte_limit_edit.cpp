@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/byte_limit.h"
-#include "platform/field_bytes.h"
+#include "platform/rules/byte_limit.h"
+#include "platform/rules/field_bytes.h"
 
 namespace {
 

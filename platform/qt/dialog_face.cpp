@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/format_string.h"
-#include "platform/module_names.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/rules/format_string.h"
+#include "platform/rules/module_names.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "platform/backend_interface/window_events.h"
 #include "platform/qt/byte_limit_edit.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_face.h"
@@ -19,7 +20,6 @@
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/qt_strings.h"
-#include "platform/window_events.h"
 #include "res/resource_ids.h"
 #include "res/template_styles.h"
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/window_placement.h"
+#include "platform/rules/window_placement.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "platform/win_types.h"
+#include "platform/vocabulary/win_types.h"
 
 struct ws::Icon {
     QImage image;

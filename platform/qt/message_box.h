@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/win_types.h"
+#include "platform/vocabulary/win_types.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/win_types.h"
+#include "platform/vocabulary/win_types.h"
 
 class ws::Menu {
   public:

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "codepage/code_page.h"
-#include "platform/window_events.h"
+#include "platform/backend_interface/window_events.h"
 
 NativeWindow::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/field_bytes.h"
-#include "platform/win_types.h"
+#include "platform/rules/field_bytes.h"
+#include "platform/vocabulary/win_types.h"
 
 class CWnd;
 class QPainter;

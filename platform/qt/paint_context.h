@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/window_system_types.h"
+#include "platform/backend_interface/neutral_types.h"
 
 class ws::PaintContext {
   public:

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/qt/native_window.h"
-#include "platform/utf16_characters.h"
+#include "platform/rules/utf16_characters.h"
 
 QString ShownText(const FieldBytes& bytes) {
     return QString::fromStdU16String(bytes.Shown());

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/field_bytes.h"
+#include "platform/rules/field_bytes.h"
 
 class UndoHistory {
   public:

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "platform/window.h"
+#include "platform/framework/window.h"
 
 // The widget behind a window, or nullptr when it has none.
 QWidget* WidgetOf(const CWnd& window);

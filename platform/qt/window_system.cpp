@@ -1,6 +1,6 @@
 // The window-system operations over Qt Widgets: a window is a widget with a
 // NativeWindow record, a dialog a DialogWindow built from its template.
-#include "platform/window_system.h"
+#include "platform/backend_interface/window_system.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/backend_interface/window_events.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/icon_resource.h"
 #include "platform/qt/message_box.h"
@@ -15,7 +16,6 @@
 #include "platform/qt/native_window.h"
 #include "platform/qt/paint_context.h"
 #include "platform/qt/process.h"
-#include "platform/window_events.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 

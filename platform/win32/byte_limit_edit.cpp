@@ -9,8 +9,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/byte_limit.h"
-#include "platform/utf16_characters.h"
+#include "platform/rules/byte_limit.h"
+#include "platform/rules/utf16_characters.h"
 #include "platform/win32/window_text.h"
 
 namespace {

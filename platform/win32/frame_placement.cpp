@@ -1,7 +1,7 @@
 #include "platform/win32/frame_placement.h"
 
+#include "platform/rules/window_placement.h"
 #include "platform/win32/handles.h"
-#include "platform/window_placement.h"
 
 namespace {
 

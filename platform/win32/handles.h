@@ -3,8 +3,8 @@
 // window, menu, paint and icon; the backend keeps none of its own.
 #pragma once
 
+#include "platform/backend_interface/neutral_types.h"
 #include "platform/win32/windows_api.h"
-#include "platform/window_system_types.h"
 
 inline HWND Native(ws::Window* window) {
     return reinterpret_cast<HWND>(window);

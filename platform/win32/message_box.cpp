@@ -2,10 +2,10 @@
 // rule.
 #include <string_view>
 
+#include "platform/backend_interface/window_system.h"
 #include "platform/win32/frame_placement.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
-#include "platform/window_system.h"
 
 int ws::ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
                        unsigned type) {

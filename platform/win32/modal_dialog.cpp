@@ -2,13 +2,13 @@
 // into the executable; the dialog object joins its window at WM_INITDIALOG.
 #include <vector>
 
+#include "platform/backend_interface/window_events.h"
+#include "platform/backend_interface/window_system.h"
 #include "platform/win32/byte_limit_edit.h"
 #include "platform/win32/dialog_face.h"
 #include "platform/win32/frame_placement.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/program_module.h"
-#include "platform/window_events.h"
-#include "platform/window_system.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <commctrl.h>
 
-#include "platform/window_system.h"
+#include "platform/backend_interface/window_system.h"
 
 void ws::StartPlatform(int&, char**) {
     // The manifest asks for the common controls' version 6, which draws the

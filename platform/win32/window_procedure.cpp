@@ -1,8 +1,8 @@
 #include "platform/win32/window_procedure.h"
 
+#include "platform/backend_interface/window_events.h"
+#include "platform/backend_interface/window_system.h"
 #include "platform/win32/handles.h"
-#include "platform/window_events.h"
-#include "platform/window_system.h"
 
 namespace {
 

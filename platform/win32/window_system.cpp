@@ -2,7 +2,7 @@
 // controls, the system menu, metrics, resources, painting, paths and the
 // message loop. Message boxes, help, dialogs and text have files of their own.
 // Byte text is GBK on this side and UTF-16 in the windows.
-#include "platform/window_system.h"
+#include "platform/backend_interface/window_system.h"
 
 #include <string>
 #include <vector>

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/field_bytes.h"
+#include "platform/backend_interface/window_system.h"
+#include "platform/rules/field_bytes.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
-#include "platform/window_system.h"
 
 namespace {
 

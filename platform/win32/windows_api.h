@@ -2,7 +2,7 @@
 // <windows.h>. UNICODE stays off and the backend calls the W functions by
 // name, so that no A/W rename depends on a setting; the framework's byte text
 // is GBK. No file that includes this one sees the framework's classes or
-// win_types.h, only the neutral types of platform/window_system_types.h.
+// win_types.h, only the neutral types of platform/backend_interface/neutral_types.h.
 #pragma once
 
 #ifndef NOMINMAX

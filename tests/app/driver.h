@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/window_system_types.h"
+#include "platform/backend_interface/neutral_types.h"
 
 namespace driver {
 

@@ -1,6 +1,6 @@
 // The Qt backend's byte-limited edit field: each way text comes in, the bell and the
 // parent's EN_MAXTEXT, undo, and the bytes the program set given back until the user
-// changes them. The rules themselves are tests/framework/'s.
+// changes them. The rules themselves are tests/rules/'s.
 #include "platform/qt/byte_limit_edit.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ class ByteEditTest : public testing::Test {
 };
 
 // What a route gives the field is cut by the byte limit's rule (its rows are in
-// tests/framework/); here each route once, cut at the limit: the bell rings, and the
+// tests/rules/); here each route once, cut at the limit: the bell rings, and the
 // parent hears EN_MAXTEXT.
 struct RouteCase {
     const char* name;
@@ -127,7 +127,7 @@ TEST_F(ByteEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
     EXPECT_EQ(Bytes(), "\xFF\x41");
 }
 
-// Which bytes an edit keeps is the field bytes' rule (tests/framework/); here the
+// Which bytes an edit keeps is the field bytes' rule (tests/rules/); here the
 // field keeps them through a commit and a deletion.
 TEST_F(ByteEditTest, EditsKeepTheBytesOfUntouchedCharacters) {
     m_edit->SetText("\xFF\x41\xFE");

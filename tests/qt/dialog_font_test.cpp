@@ -13,7 +13,7 @@
 #include <string>
 
 #include "gui_test_support.h"
-#include "platform/framework.h"
+#include "platform/framework/framework.h"
 #include "platform/qt/dialog_face.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/message_box.h"

@@ -17,9 +17,9 @@
 #include <filesystem>
 
 #include "gui_test_support.h"
+#include "platform/backend_interface/window_system.h"
 #include "platform/qt/native_menu.h"
 #include "platform/qt/native_window.h"
-#include "platform/window_system.h"
 
 namespace driver {
 

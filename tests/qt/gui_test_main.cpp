@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/win_main.h"
+#include "platform/framework/win_main.h"
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "platform/dialog.h"
+#include "platform/framework/dialog.h"
 #include "tests/app/driver.h"
 
 // Runs dialog.DoModal(); script runs inside its modal loop once the window is

@@ -17,8 +17,8 @@
 #include <ostream>
 
 #include "gui_test_support.h"
-#include "platform/framework.h"
-#include "platform/win_main.h"
+#include "platform/framework/framework.h"
+#include "platform/framework/win_main.h"
 
 namespace {
 

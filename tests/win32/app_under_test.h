@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/window_system_types.h"
+#include "platform/backend_interface/neutral_types.h"
 
 class CConverterDlg;
 

@@ -245,7 +245,7 @@ struct EditCase {
 TEST_P(ByteLimitEditTest, UserEditsStopAtTheLimitInGbkBytes) {
     // One row a route, and what the route itself does: a typed pair comes as two
     // WM_CHARs, and the selection is the control's. The rule's rows are in
-    // tests/framework/byte_limit_test.cpp.
+    // tests/rules/byte_limit_test.cpp.
     const std::vector<EditCase> cases = {
         {"typed, cut at the limit", 5, L"", -1, 0, WM_CHAR, L"ab中文", L"ab中", true},
         {"typed, a pair judged whole", 30, L"", -1, 0, WM_CHAR, L"a\U0001F600b", L"ab", false},
@@ -284,7 +284,7 @@ TEST_P(ByteLimitEditTest, PasteTakesWhatFitsWithUndo) {
         std::wstring after;
         bool full;
     };
-    // What is cut is the rule's (tests/framework/); here the paste's undo, and that
+    // What is cut is the rule's (tests/rules/); here the paste's undo, and that
     // nothing fitting leaves the field as it was.
     const std::vector<PasteCase> cases = {
         {"cut to the room left", 30, L"abc", -1, 0, Repeat(L"x", 40), L"abc" + Repeat(L"x", 27),

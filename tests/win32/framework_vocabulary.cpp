@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/win_types.h"
+#include "platform/vocabulary/win_types.h"
 
 std::vector<NamedValue> FrameworkVocabulary() {
 #define QUORLIN_NAMED(name) {#name, static_cast<long long>(name)},

@@ -10,5 +10,5 @@ struct NamedValue {
     long long value;
 };
 
-// Every constant of platform/win_types.h, and the size and layout of its types.
+// Every constant of platform/vocabulary/win_types.h, and the size and layout of its types.
 std::vector<NamedValue> FrameworkVocabulary();

@@ -2,7 +2,7 @@
 // the tests run on this thread, the one the dialogs belong to.
 #include <gtest/gtest.h>
 
-#include "platform/win_main.h"
+#include "platform/framework/win_main.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

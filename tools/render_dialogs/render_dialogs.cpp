@@ -16,8 +16,8 @@
 
 #include "app/about_dialog.h"
 #include "app/converter_dialog.h"
+#include "platform/framework/win_main.h"
 #include "platform/qt/widget_access.h"
-#include "platform/win_main.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/format_string.h"
-#include "platform/module_names.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/start_up/held_stderr.h"
+#include "platform/rules/format_string.h"
+#include "platform/rules/module_names.h"
 
 std::string FailureLine(const StartUpFailure& failure) {
     const char* text = FindQtString(failure.id);

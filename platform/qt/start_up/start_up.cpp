@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend_interface/window_system.h"
 #include "platform/qt/dialog_face.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
@@ -19,7 +20,6 @@
 #include "platform/qt/start_up/lost_display.h"
 #include "platform/qt/start_up/runtime_folder.h"
 #include "platform/qt/start_up/wayland_preference.h"
-#include "platform/window_system.h"
 
 namespace {
 

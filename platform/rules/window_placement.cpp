@@ -1,0 +1,20 @@
+#include "platform/rules/window_placement.h"
+
+#include <algorithm>
+
+bool CentredWhenOpened(const DialogTemplate& dialogTemplate) {
+    return dialogTemplate.x == 0 && dialogTemplate.y == 0;
+}
+
+FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
+                                   const ws::Rect* ownerFrame) {
+    const ws::Rect& over = ownerFrame != nullptr ? *ownerFrame : workArea;
+    // Windows' own rounding: the odd pixel goes to the right and the bottom.
+    long x = over.left + (over.right - over.left - width) / 2;
+    long y = over.top + (over.bottom - over.top - height) / 2;
+    // A frame larger than the work area keeps its top left corner in it, so
+    // that the title bar can still be reached.
+    x = std::max<long>(workArea.left, std::min<long>(x, workArea.right - width));
+    y = std::max<long>(workArea.top, std::min<long>(y, workArea.bottom - height));
+    return {x, y};
+}

@@ -1,0 +1,23 @@
+// Where the framework puts a window it places itself: a dialog whose template
+// sits at (0, 0), and every message box. Centred over its owner's frame when
+// the owner is there to see, otherwise in the work area of the screen, and
+// never out of the work area. Frames are whole windows, title bar included.
+// The backends measure and move; the rule is this one.
+#pragma once
+
+#include "platform/backend_interface/neutral_types.h"
+#include "res/dialog_template.h"
+
+struct FramePosition {
+    long x;
+    long y;
+    bool operator==(const FramePosition&) const = default;
+};
+
+// A template placed at (0, 0) leaves the place to the program, which centres it.
+bool CentredWhenOpened(const DialogTemplate& dialogTemplate);
+
+// ownerFrame is nullptr for a window without an owner, and for an owner that is
+// hidden or minimised, whose frame is nowhere to be seen.
+FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
+                                   const ws::Rect* ownerFrame);

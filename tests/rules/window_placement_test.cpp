@@ -1,0 +1,70 @@
+// Which dialogs are centred, and where a centred dialog and a message box go, on every
+// backend.
+#include "platform/rules/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+TEST(WindowPlacementTest, OnlyATemplateAtTheOriginIsCentred) {
+    struct Case {
+        short x, y;
+        bool centred;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 10, false}, {10, 0, false}, {10, 10, false}};
+    for (const Case& c : cases) {
+        DialogTemplate dialogTemplate{};
+        dialogTemplate.x = c.x;
+        dialogTemplate.y = c.y;
+        EXPECT_EQ(CentredWhenOpened(dialogTemplate), c.centred) << c.x << ", " << c.y;
+    }
+}
+
+TEST(WindowPlacementTest, CentresOverTheOwnerOrInTheWorkAreaAndStaysInIt) {
+    const ws::Rect screen{0, 0, 1280, 1024};
+    const ws::Rect panelAtTop{0, 30, 1280, 1024};
+    struct Case {
+        const char* name;
+        long width, height;
+        ws::Rect workArea;
+        std::optional<ws::Rect> owner;
+        FramePosition expected;
+    };
+    const Case cases[] = {
+        {"no owner: the work area's centre", 669, 166, screen, std::nullopt, {305, 429}},
+        {"the odd pixel right and below",
+         100,
+         51,
+         ws::Rect{0, 0, 201, 100},
+         std::nullopt,
+         {50, 24}},
+        {"a work area below a panel", 200, 100, panelAtTop, std::nullopt, {540, 477}},
+        {"over the owner's frame", 359, 114, screen, ws::Rect{305, 429, 974, 595}, {460, 455}},
+        {"over an owner moved aside", 200, 100, screen, ws::Rect{100, 100, 400, 300}, {150, 150}},
+        {"an owner at the left edge: kept in",
+         400,
+         100,
+         screen,
+         ws::Rect{-50, 200, 150, 300},
+         {0, 200}},
+        {"an owner at the bottom right: kept in",
+         300,
+         200,
+         screen,
+         ws::Rect{1100, 900, 1400, 1100},
+         {980, 824}},
+        {"above the panel: kept below it", 200, 100, panelAtTop, ws::Rect{0, 0, 200, 40}, {0, 30}},
+        {"larger than the work area: its top left in it", 1500, 1200, screen, std::nullopt, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FramePosition placed =
+            CentredFramePosition(c.width, c.height, c.workArea, c.owner ? &*c.owner : nullptr);
+        EXPECT_EQ(placed.x, c.expected.x);
+        EXPECT_EQ(placed.y, c.expected.y);
+    }
+}
+
+}  // namespace
