@@ -1,6 +1,8 @@
-// The window of a modal dialog built from a template: its controls, its
-// keyboard handling (what the window system's dialog manager does), its system
-// menu and its default processing.
+// The window of a modal dialog built from a template. Its jobs are in files of
+// their own: dialog_window_controls.cpp builds the controls,
+// dialog_window_placement.cpp places the window, dialog_window_system_menu.cpp
+// holds its system menu, dialog_window_keys.cpp is the dialog manager's keys
+// and dialog_window_default_processing.cpp the window system's answers.
 #pragma once
 
 #include <QBasicTimer>
@@ -39,7 +41,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent* event) override;  // the placement's poll
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -51,13 +53,17 @@ class DialogWindow final : public QDialog, public NativeWindow {
     static constexpr int kPlacingMilliseconds = 1500;
     static constexpr int kPlacingPollMilliseconds = 50;
 
+    // dialog_window_controls.cpp
     void CreateControls();
-    void Place();
-    bool HandleKey(const QKeyEvent& event, QWidget& target);
-    void SendCommand(UINT id);
     void ShowDefaultButton();
+    // dialog_window_placement.cpp
+    void Place();
+    // dialog_window_system_menu.cpp
     void OpenSystemMenu(QPoint globalPosition);
     void ResetSystemMenu();
+    // dialog_window_keys.cpp
+    bool HandleKey(const QKeyEvent& event, QWidget& target);
+    void SendCommand(UINT id);
 
     const DialogTemplate& m_template;
     DialogUnits m_units;

@@ -1,0 +1,41 @@
+// The dialog's system menu: what it offers, and opening it.
+#include "platform/qt/dialog_window.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "platform/qt/qt_strings.h"
+
+HMENU DialogWindow::SystemMenu() {
+    return m_hasSystemMenu ? &m_systemMenuItems : nullptr;
+}
+
+void DialogWindow::ResetSystemMenu() {
+    // What a modal frame's system menu offers: it cannot be resized, minimised
+    // or maximised.
+    m_systemMenuItems.items = {
+        {MF_STRING, SC_MOVE, FromResource(FindQtString(IDS_SYSTEM_MOVE))},
+        {MF_STRING, SC_CLOSE, FromResource(FindQtString(IDS_SYSTEM_CLOSE))},
+    };
+}
+
+void DialogWindow::OpenSystemMenu(QPoint globalPosition) {
+    if (!m_hasSystemMenu) {
+        return;
+    }
+    QMenu menu(this);
+    for (const NativeMenu::Item& item : m_systemMenuItems.items) {
+        if ((item.flags & MF_SEPARATOR) != 0) {
+            menu.addSeparator();
+        } else {
+            menu.addAction(item.text)->setData(QVariant::fromValue<qulonglong>(item.id));
+        }
+    }
+    if (QAction* chosen = menu.exec(globalPosition)) {
+        Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toULongLong()), 0);
+    }
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    OpenSystemMenu(event->globalPos());
+}
