@@ -50,8 +50,6 @@ class ByteEdit final : public QLineEdit, public NativeWindow {
     std::string Text() const override;
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    std::size_t Limit() const { return m_limit; }
-
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }
     void Undo();

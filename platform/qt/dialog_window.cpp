@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/qt/dialog_face.h"
+#include "platform/qt/qt_strings.h"
 #include "res/template_styles.h"
 
 namespace {
@@ -25,12 +26,17 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner,
       m_template(dialogTemplate),
       m_units(DialogFont(dialogTemplate)),
       m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0),
-      m_centre(centre) {
+      m_centre(centre),
+      // What a modal frame's system menu offers: it cannot be resized,
+      // minimised or maximised.
+      m_systemMenuItems{{
+          {MF_STRING, SC_MOVE, FromResource(FindQtString(IDS_SYSTEM_MOVE))},
+          {MF_STRING, SC_CLOSE, FromResource(FindQtString(IDS_SYSTEM_CLOSE))},
+      }} {
     setFont(m_units.Font());
     setWindowTitle(FromResource(dialogTemplate.title));
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    ResetSystemMenu();
     CreateControls();
 }
 

@@ -24,8 +24,6 @@ class DialogWindow final : public QDialog, public NativeWindow {
     // The dialog that holds the keyboard focus.
     static DialogWindow* Focused();
 
-    const DialogTemplate& Template() const { return m_template; }
-    const DialogUnits& Units() const { return m_units; }
     // The first control with this id, or nullptr.
     NativeWindow* Item(int id) const;
 
@@ -60,7 +58,6 @@ class DialogWindow final : public QDialog, public NativeWindow {
     void Place();
     // dialog_window_system_menu.cpp
     void OpenSystemMenu(QPoint globalPosition);
-    void ResetSystemMenu();
     // dialog_window_keys.cpp
     bool HandleKey(const QKeyEvent& event, QWidget& target);
     void SendCommand(UINT id);

@@ -1,22 +1,11 @@
-// The dialog's system menu: what it offers, and opening it.
+// The dialog's system menu, which the constructor fills, and opening it.
 #include "platform/qt/dialog_window.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include "platform/qt/qt_strings.h"
-
 HMENU DialogWindow::SystemMenu() {
     return m_hasSystemMenu ? &m_systemMenuItems : nullptr;
-}
-
-void DialogWindow::ResetSystemMenu() {
-    // What a modal frame's system menu offers: it cannot be resized, minimised
-    // or maximised.
-    m_systemMenuItems.items = {
-        {MF_STRING, SC_MOVE, FromResource(FindQtString(IDS_SYSTEM_MOVE))},
-        {MF_STRING, SC_CLOSE, FromResource(FindQtString(IDS_SYSTEM_CLOSE))},
-    };
 }
 
 void DialogWindow::OpenSystemMenu(QPoint globalPosition) {
