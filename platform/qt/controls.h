@@ -7,16 +7,16 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/qt/native_window.h"
+#include "platform/qt/window_record.h"
 
-class PushButton final : public QPushButton, public NativeWindow {
+class PushButton final : public QPushButton, public ws::Window {
   public:
     PushButton(QWidget& parent, int id);
     void SetText(std::string_view bytes) override;
     std::string Text() const override;
 };
 
-class CheckBox final : public QCheckBox, public NativeWindow {
+class CheckBox final : public QCheckBox, public ws::Window {
   public:
     CheckBox(QWidget& parent, int id);
     void SetText(std::string_view bytes) override;
@@ -24,7 +24,7 @@ class CheckBox final : public QCheckBox, public NativeWindow {
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-class StaticText final : public QLabel, public NativeWindow {
+class StaticText final : public QLabel, public ws::Window {
   public:
     StaticText(QWidget& parent, int id);
     void SetText(std::string_view bytes) override;

@@ -9,9 +9,9 @@
 
 #include "platform/format_string.h"
 #include "platform/module_names.h"
-#include "platform/qt/native_window.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/qt/window_record.h"
 
 namespace {
 

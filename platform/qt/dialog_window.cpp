@@ -22,7 +22,7 @@ QWidget* Owner(QWidget* owner) {
 
 DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner, bool centre)
     : QDialog(Owner(owner), kModalFrame),
-      NativeWindow(*this, dialogTemplate.id),
+      ws::Window(*this, dialogTemplate.id),
       m_template(dialogTemplate),
       m_units(DialogFont(dialogTemplate)),
       m_hasSystemMenu((dialogTemplate.style & template_style::kSysMenu) != 0),
@@ -54,9 +54,9 @@ DialogWindow* DialogWindow::Focused() {
     return dynamic_cast<DialogWindow*>(QApplication::activeWindow());
 }
 
-NativeWindow* DialogWindow::Item(int id) const {
+ws::Window* DialogWindow::Item(int id) const {
     for (QObject* child : children()) {
-        NativeWindow* control = NativeWindow::FromWidget(qobject_cast<QWidget*>(child));
+        ws::Window* control = ws::Window::FromWidget(qobject_cast<QWidget*>(child));
         if (control != nullptr && control->Id() == id) {
             return control;
         }

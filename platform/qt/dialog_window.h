@@ -11,11 +11,11 @@
 #include <QMargins>
 
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/native_menu.h"
-#include "platform/qt/native_window.h"
+#include "platform/qt/menu_record.h"
+#include "platform/qt/window_record.h"
 #include "res/dialog_template.h"
 
-class DialogWindow final : public QDialog, public NativeWindow {
+class DialogWindow final : public QDialog, public ws::Window {
   public:
     // owner: the window that stays blocked while this one runs, or nullptr;
     // centre: placed by the framework's rule rather than where the template says.
@@ -25,7 +25,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     static DialogWindow* Focused();
 
     // The first control with this id, or nullptr.
-    NativeWindow* Item(int id) const;
+    ws::Window* Item(int id) const;
 
     // nullptr when the frame has no system menu.
     HMENU SystemMenu();
@@ -67,7 +67,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     UINT m_defaultId = IDOK;
     bool m_hasSystemMenu;
     bool m_centre;
-    NativeMenu m_systemMenuItems;
+    ws::Menu m_systemMenuItems;
     bool m_ended = false;                   // End came, perhaps before the dialog ran
     HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
     QElapsedTimer m_placing;                // since the dialog was first placed

@@ -6,7 +6,7 @@
 
 #include "platform/qt/byte_limit_edit.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/icon_resource.h"
+#include "platform/qt/icon_record.h"
 #include "res/template_styles.h"
 
 void DialogWindow::CreateControls() {
@@ -15,10 +15,10 @@ void DialogWindow::CreateControls() {
     for (const DialogItemTemplate& item : m_template.items) {
         const QString text = FromResource(item.text);
         const QString windowClass = FromResource(item.windowClass).toLower();
-        NativeWindow* control = nullptr;
+        ws::Window* control = nullptr;
         QRect geometry = m_units.ToPixels(item.x, item.y, item.cx, item.cy);
         if (windowClass == u"edit") {
-            auto* edit = new ByteEdit(*this, item.id);
+            auto* edit = new ByteLimitEdit(*this, item.id);
             edit->setFrame((item.style & template_style::kBorder) != 0);
             edit->SetText(ToAnsi(text));
             // A reader names a field by the label before it, as the window system does.
@@ -81,7 +81,7 @@ void DialogWindow::FocusFirstTabStop() {
         if ((item.style & template_style::kTabStop) == 0) {
             continue;
         }
-        NativeWindow* control = Item(item.id);
+        ws::Window* control = Item(item.id);
         if (control != nullptr && control->Widget().isEnabled() && !control->Widget().isHidden()) {
             control->Widget().setFocus(Qt::TabFocusReason);
             return;

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "platform/qt/icon_resource.h"
-#include "platform/qt/paint_context.h"
+#include "platform/qt/icon_record.h"
+#include "platform/qt/paint_record.h"
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The window manager's close button is the system menu's Close.
@@ -53,13 +53,13 @@ LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
             return reinterpret_cast<LRESULT>(previous);
         }
         case WM_ICONERASEBKGND: {
-            const auto* context = reinterpret_cast<const PaintContext*>(wParam);
+            const auto* context = reinterpret_cast<const ws::PaintContext*>(wParam);
             if (context != nullptr && context->Painter() != nullptr) {
                 context->Painter()->fillRect(ClientRect(), palette().color(QPalette::Window));
             }
             return TRUE;
         }
         default:
-            return NativeWindow::DefaultProcessing(message, wParam, lParam);
+            return ws::Window::DefaultProcessing(message, wParam, lParam);
     }
 }

@@ -13,7 +13,7 @@ void DialogWindow::OpenSystemMenu(QPoint globalPosition) {
         return;
     }
     QMenu menu(this);
-    for (const NativeMenu::Item& item : m_systemMenuItems.items) {
+    for (const ws::Menu::Item& item : m_systemMenuItems.items) {
         if ((item.flags & MF_SEPARATOR) != 0) {
             menu.addSeparator();
         } else {

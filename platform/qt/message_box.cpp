@@ -10,8 +10,8 @@
 
 #include "platform/module_names.h"
 #include "platform/qt/frame_placement.h"
-#include "platform/qt/native_window.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/qt/window_record.h"
 #include "res/resource_ids.h"
 
 namespace {
