@@ -27,8 +27,12 @@ struct Resource {
     std::size_t size = 0;
 };
 
+// RT_DIALOG for the W functions: with UNICODE off, RT_DIALOG itself is spelled for
+// the A functions.
+const LPCWSTR kDialogResourceType = MAKEINTRESOURCEW(5);
+
 Resource DialogResource(int templateId) {
-    HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+    HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(templateId), kDialogResourceType);
     HGLOBAL loaded = found != nullptr ? LoadResource(ProgramModule(), found) : nullptr;
     if (loaded == nullptr) {
         return {};
@@ -72,8 +76,9 @@ std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner,
     const std::vector<unsigned char> withFace = WithInstalledFace(resource.data, resource.size);
     const auto* dialogTemplate =
         reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());
-    const INT_PTR result = DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, Native(owner),
-                                                   StartDialog, reinterpret_cast<LPARAM>(&start));
+    const INT_PTR result =
+        DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, SystemHandle(owner), StartDialog,
+                                reinterpret_cast<LPARAM>(&start));
     g_modalDialogs.erase(std::remove_if(g_modalDialogs.begin(), g_modalDialogs.end(),
                                         [](HWND window) { return !IsWindow(window); }),
                          g_modalDialogs.end());
@@ -82,7 +87,7 @@ std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner,
 }
 
 void ws::EndModalDialog(Window* dialog, int result) {
-    EndDialog(Native(dialog), result);
+    EndDialog(SystemHandle(dialog), result);
 }
 
 ws::Window* ws::FocusedDialog() {

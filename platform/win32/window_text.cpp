@@ -16,7 +16,7 @@ std::map<HWND, FieldBytes> g_keptTexts;
 }  // namespace
 
 void ws::SetText(Window* handle, std::string_view text) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return;
     }
@@ -27,7 +27,7 @@ void ws::SetText(Window* handle, std::string_view text) {
 }
 
 std::string ws::Text(Window* handle) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return {};
     }
