@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "codepage/code_page.h"
+#include "tests/codec/utf16_hex.h"
 
 namespace {
 
 using NotGbk = FieldBytes::NotGbk;
-
-std::string Hex(std::u16string_view units) {
-    std::string hex;
-    for (const char16_t unit : units) {
-        hex += std::to_string(static_cast<unsigned>(unit)) + " ";
-    }
-    return hex;
-}
 
 // The field's default character, which is the system's.
 const std::u16string kD(1, codepage::DefaultCharacter());
