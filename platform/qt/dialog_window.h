@@ -1,7 +1,7 @@
 // The window of a modal dialog built from a template. Its jobs are in files of
 // their own: dialog_window_controls.cpp builds the controls,
 // dialog_window_placement.cpp places the window, dialog_window_system_menu.cpp
-// holds its system menu, dialog_window_keys.cpp is the dialog manager's keys
+// opens its system menu, dialog_window_keys.cpp is the dialog manager's keys
 // and dialog_window_default_processing.cpp the window system's answers.
 #pragma once
 
