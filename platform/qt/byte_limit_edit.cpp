@@ -31,7 +31,7 @@ BellRinger SetBellRinger(BellRinger ringer) {
     return std::exchange(g_bellRinger, ringer);
 }
 
-ByteLimitValidator::ByteLimitValidator(ByteEdit& edit) : m_edit(edit) {}
+ByteLimitValidator::ByteLimitValidator(ByteLimitEdit& edit) : m_edit(edit) {}
 
 QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     if (m_edit.m_settingText) {
@@ -73,8 +73,8 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
     return Acceptable;
 }
 
-ByteEdit::ByteEdit(QWidget& parent, int id)
-    : QLineEdit(&parent), NativeWindow(*this, id), m_validator(*this) {
+ByteLimitEdit::ByteLimitEdit(QWidget& parent, int id)
+    : QLineEdit(&parent), ws::Window(*this, id), m_validator(*this) {
     setValidator(&m_validator);
     // Whatever is refused, the desktop's bell says so.
     connect(this, &QLineEdit::inputRejected, this, [] { RingBell(); });
@@ -86,25 +86,25 @@ ByteEdit::ByteEdit(QWidget& parent, int id)
     });
 }
 
-void ByteEdit::SetText(std::string_view bytes) {
+void ByteLimitEdit::SetText(std::string_view bytes) {
     Show(m_history.Reset(bytes), -1);
 }
 
-std::string ByteEdit::Text() const {
+std::string ByteLimitEdit::Text() const {
     return m_history.Current().bytes.Bytes();
 }
 
-void ByteEdit::Undo() {
+void ByteLimitEdit::Undo() {
     const UndoHistory::State& state = m_history.Undo();
     Show(ShownText(state.bytes), state.cursor);
 }
 
-void ByteEdit::Redo() {
+void ByteLimitEdit::Redo() {
     const UndoHistory::State& state = m_history.Redo();
     Show(ShownText(state.bytes), state.cursor);
 }
 
-void ByteEdit::Show(const QString& text, int cursor) {
+void ByteLimitEdit::Show(const QString& text, int cursor) {
     m_settingText = true;
     setText(text);
     if (cursor >= 0) {
@@ -114,14 +114,14 @@ void ByteEdit::Show(const QString& text, int cursor) {
     m_acceptedText = this->text();
 }
 
-void ByteEdit::ReportFull() {
-    if (NativeWindow* parent = NativeWindow::FromWidget(parentWidget())) {
+void ByteLimitEdit::ReportFull() {
+    if (ws::Window* parent = ws::Window::FromWidget(parentWidget())) {
         parent->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Id()), EN_MAXTEXT),
-                     reinterpret_cast<LPARAM>(static_cast<NativeWindow*>(this)));
+                     reinterpret_cast<LPARAM>(static_cast<ws::Window*>(this)));
     }
 }
 
-void ByteEdit::keyPressEvent(QKeyEvent* event) {
+void ByteLimitEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Undo)) {
         Undo();
     } else if (event->matches(QKeySequence::Redo)) {
@@ -135,15 +135,15 @@ void ByteEdit::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void ByteEdit::contextMenuEvent(QContextMenuEvent* event) {
+void ByteLimitEdit::contextMenuEvent(QContextMenuEvent* event) {
     ExecEditMenu(event->globalPos());
 }
 
-void ByteEdit::OpenEditMenu() {
+void ByteLimitEdit::OpenEditMenu() {
     ExecEditMenu(mapToGlobal(cursorRect().bottomLeft()));
 }
 
-void ByteEdit::ExecEditMenu(QPoint globalPosition) {
+void ByteLimitEdit::ExecEditMenu(QPoint globalPosition) {
     // The toolkit's own menu, with undo and redo taken over by the field.
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     for (QAction* action : menu->actions()) {
@@ -158,7 +158,7 @@ void ByteEdit::ExecEditMenu(QPoint globalPosition) {
     menu->exec(globalPosition);
 }
 
-LRESULT ByteEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ByteLimitEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case EM_LIMITTEXT:
             m_limit = RequestedByteLimit(wParam);
@@ -176,6 +176,6 @@ LRESULT ByteEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         }
         default:
-            return NativeWindow::DefaultProcessing(message, wParam, lParam);
+            return ws::Window::DefaultProcessing(message, wParam, lParam);
     }
 }

@@ -20,10 +20,10 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/qt/native_window.h"
 #include "platform/qt/undo_history.h"
+#include "platform/qt/window_record.h"
 
-class ByteEdit;
+class ByteLimitEdit;
 
 // What rings the bell for a refusal: the desktop's, unless a test listens in its
 // place. Returns the one it replaces; nullptr is the desktop's.
@@ -32,25 +32,23 @@ BellRinger SetBellRinger(BellRinger ringer);
 
 class ByteLimitValidator final : public QValidator {
   public:
-    explicit ByteLimitValidator(ByteEdit& edit);
+    explicit ByteLimitValidator(ByteLimitEdit& edit);
     State validate(QString& input, int& pos) const override;
 
   private:
-    ByteEdit& m_edit;
+    ByteLimitEdit& m_edit;
 };
 
-class ByteEdit final : public QLineEdit, public NativeWindow {
+class ByteLimitEdit final : public QLineEdit, public ws::Window {
   public:
     // The window system's limit before EM_LIMITTEXT.
     static constexpr std::size_t kDefaultLimit = 32767;
 
-    ByteEdit(QWidget& parent, int id);
+    ByteLimitEdit(QWidget& parent, int id);
 
     void SetText(std::string_view bytes) override;
     std::string Text() const override;
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    std::size_t Limit() const { return m_limit; }
 
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }

@@ -5,9 +5,9 @@
 
 namespace {
 
-void ReportClicks(QAbstractButton& button, NativeWindow& control) {
+void ReportClicks(QAbstractButton& button, ws::Window& control) {
     QObject::connect(&button, &QAbstractButton::clicked, &button, [&control] {
-        if (NativeWindow* dialog = NativeWindow::FromWidget(control.Widget().window())) {
+        if (ws::Window* dialog = ws::Window::FromWidget(control.Widget().window())) {
             dialog->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(control.Id()), BN_CLICKED),
                          reinterpret_cast<LPARAM>(&control));
         }
@@ -63,7 +63,7 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
 
 }  // namespace
 
-PushButton::PushButton(QWidget& parent, int id) : QPushButton(&parent), NativeWindow(*this, id) {
+PushButton::PushButton(QWidget& parent, int id) : QPushButton(&parent), ws::Window(*this, id) {
     // Enter is the dialog's to route, not the button's.
     setAutoDefault(false);
     ReportClicks(*this, *this);
@@ -77,7 +77,7 @@ QString PushButton::Caption() const {
     return text();
 }
 
-CheckBox::CheckBox(QWidget& parent, int id) : QCheckBox(&parent), NativeWindow(*this, id) {
+CheckBox::CheckBox(QWidget& parent, int id) : QCheckBox(&parent), ws::Window(*this, id) {
     static const bool kAccessibleInstalled = [] {
         QAccessible::installFactory(AccessibleControl);
         return true;
@@ -106,11 +106,11 @@ LRESULT CheckBox::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) 
                                                         : Qt::Unchecked);
             return 0;
         default:
-            return NativeWindow::DefaultProcessing(message, wParam, lParam);
+            return ws::Window::DefaultProcessing(message, wParam, lParam);
     }
 }
 
-StaticText::StaticText(QWidget& parent, int id) : QLabel(&parent), NativeWindow(*this, id) {
+StaticText::StaticText(QWidget& parent, int id) : QLabel(&parent), ws::Window(*this, id) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/qt/native_window.h"
+#include "platform/qt/window_record.h"
 
-class PushButton final : public QPushButton, public NativeWindow {
+class PushButton final : public QPushButton, public ws::Window {
   public:
     PushButton(QWidget& parent, int id);
 
@@ -18,7 +18,7 @@ class PushButton final : public QPushButton, public NativeWindow {
     QString Caption() const override;
 };
 
-class CheckBox final : public QCheckBox, public NativeWindow {
+class CheckBox final : public QCheckBox, public ws::Window {
   public:
     CheckBox(QWidget& parent, int id);
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -28,7 +28,7 @@ class CheckBox final : public QCheckBox, public NativeWindow {
     QString Caption() const override;
 };
 
-class StaticText final : public QLabel, public NativeWindow {
+class StaticText final : public QLabel, public ws::Window {
   public:
     StaticText(QWidget& parent, int id);
 

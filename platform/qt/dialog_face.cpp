@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/native_window.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/qt/window_record.h"
 #include "platform/rules/format_string.h"
 #include "platform/rules/module_names.h"
 

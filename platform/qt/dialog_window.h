@@ -1,6 +1,8 @@
-// The window of a modal dialog built from a template: its controls, its
-// keyboard handling (what the window system's dialog manager does), its system
-// menu and its default processing.
+// The window of a modal dialog built from a template. Its jobs are in files of
+// their own: dialog_window_controls.cpp builds the controls,
+// dialog_window_placement.cpp places the window, dialog_window_system_menu.cpp
+// opens its system menu, dialog_window_keys.cpp is the dialog manager's keys
+// and dialog_window_default_processing.cpp the window system's answers.
 #pragma once
 
 #include <QBasicTimer>
@@ -9,11 +11,11 @@
 #include <QMargins>
 
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/native_menu.h"
-#include "platform/qt/native_window.h"
+#include "platform/qt/menu_record.h"
+#include "platform/qt/window_record.h"
 #include "res/dialog_template.h"
 
-class DialogWindow final : public QDialog, public NativeWindow {
+class DialogWindow final : public QDialog, public ws::Window {
   public:
     // owner: the window that stays blocked while this one runs, or nullptr;
     // centre: placed by the framework's rule rather than where the template says.
@@ -22,10 +24,8 @@ class DialogWindow final : public QDialog, public NativeWindow {
     // The dialog that holds the keyboard focus.
     static DialogWindow* Focused();
 
-    const DialogTemplate& Template() const { return m_template; }
-    const DialogUnits& Units() const { return m_units; }
     // The first control with this id, or nullptr.
-    NativeWindow* Item(int id) const;
+    ws::Window* Item(int id) const;
 
     // nullptr when the frame has no system menu.
     HMENU SystemMenu();
@@ -39,7 +39,7 @@ class DialogWindow final : public QDialog, public NativeWindow {
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
-    bool event(QEvent* event) override;
+    bool event(QEvent* event) override;  // the placement's poll
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -51,20 +51,23 @@ class DialogWindow final : public QDialog, public NativeWindow {
     static constexpr int kPlacingMilliseconds = 1500;
     static constexpr int kPlacingPollMilliseconds = 50;
 
+    // dialog_window_controls.cpp
     void CreateControls();
+    void ShowDefaultButton();
+    // dialog_window_placement.cpp
     void Place();
+    // dialog_window_system_menu.cpp
+    void OpenSystemMenu(QPoint globalPosition);
+    // dialog_window_keys.cpp
     bool HandleKey(const QKeyEvent& event, QWidget& target);
     void SendCommand(UINT id);
-    void ShowDefaultButton();
-    void OpenSystemMenu(QPoint globalPosition);
-    void ResetSystemMenu();
 
     const DialogTemplate& m_template;
     DialogUnits m_units;
     UINT m_defaultId = IDOK;
     bool m_hasSystemMenu;
     bool m_centre;
-    NativeMenu m_systemMenuItems;
+    ws::Menu m_systemMenuItems;
     bool m_ended = false;                   // End came, perhaps before the dialog ran
     HICON m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
     QElapsedTimer m_placing;                // since the dialog was first placed

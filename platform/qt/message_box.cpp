@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "platform/qt/frame_placement.h"
-#include "platform/qt/native_window.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/qt/window_record.h"
 #include "platform/rules/module_names.h"
 #include "res/resource_ids.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt/native_window.h"
+#include "platform/qt/window_record.h"
 #include "platform/rules/utf16_characters.h"
 
 QString ShownText(const FieldBytes& bytes) {

@@ -8,12 +8,12 @@ QWidget* WidgetOf(const CWnd& window) {
 
 QWidget* DialogItemWidget(const CWnd& dialog, int id) {
     auto* window = dynamic_cast<DialogWindow*>(dialog.m_hWnd);
-    NativeWindow* item = window != nullptr ? window->Item(id) : nullptr;
+    ws::Window* item = window != nullptr ? window->Item(id) : nullptr;
     return item != nullptr ? &item->Widget() : nullptr;
 }
 
 int ControlId(const QWidget* widget) {
-    const NativeWindow* control = NativeWindow::FromWidget(widget);
+    const ws::Window* control = ws::Window::FromWidget(widget);
     return control != nullptr ? control->Id() : 0;
 }
 

@@ -1,5 +1,5 @@
-// The window-system operations over Qt Widgets: a window is a widget with a
-// NativeWindow record, a dialog a DialogWindow built from its template.
+// The window-system operations over Qt Widgets: a window is a widget that is
+// also its ws::Window record, a dialog a DialogWindow built from its template.
 #include "platform/backend_interface/window_system.h"
 
 #include <QApplication>
@@ -10,12 +10,12 @@
 
 #include "platform/backend_interface/window_events.h"
 #include "platform/qt/dialog_window.h"
-#include "platform/qt/icon_resource.h"
+#include "platform/qt/icon_record.h"
+#include "platform/qt/menu_record.h"
 #include "platform/qt/message_box.h"
-#include "platform/qt/native_menu.h"
-#include "platform/qt/native_window.h"
-#include "platform/qt/paint_context.h"
+#include "platform/qt/paint_record.h"
 #include "platform/qt/process.h"
+#include "platform/qt/window_record.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 
@@ -67,7 +67,7 @@ HWND ws::FocusedDialog() {
 HWND ws::ActiveWindow() {
     // Only the program's own windows have a handle here; the toolkit makes no others
     // that a box could open over.
-    return NativeWindow::FromWidget(QApplication::activeWindow());
+    return ws::Window::FromWidget(QApplication::activeWindow());
 }
 
 HWND ws::DialogItem(HWND dialog, int id) {
@@ -143,15 +143,15 @@ HDC ws::BeginPainting(HWND window) {
     // A widget can only be painted from its own paint event; any other paint
     // draws nothing rather than upsetting the toolkit.
     if (window == nullptr) {
-        return new PaintContext(nullptr);
+        return new ws::PaintContext(nullptr);
     }
     if (window->PaintTarget() != nullptr) {
-        return new PaintContext(window->PaintTarget());
+        return new ws::PaintContext(window->PaintTarget());
     }
     if (window->InPaintEvent()) {
-        return new PaintContext(window->Widget());
+        return new ws::PaintContext(window->Widget());
     }
-    return new PaintContext(nullptr);
+    return new ws::PaintContext(nullptr);
 }
 
 void ws::EndPainting(HWND, HDC context) {

@@ -1,9 +1,10 @@
 // What an edit field keeps of an insertion, its limit counted in GBK bytes as the
 // window system counts it for an ANSI field: a Chinese character takes two. One rule
-// for every way the user puts text in: typing, pasting, dropping, an input method's
-// commits, and EM_REPLACESEL where the backend takes it. When the limit cuts or
-// refuses an insertion (`full`), the field tells its parent EN_MAXTEXT, as the window
-// system's field does; every backend keeps that promise.
+// for every way the user puts text in: typing, pasting, dropping and an input
+// method's commits. EM_REPLACESEL goes through it too on a backend whose field takes
+// that message; the framework never sends it. When the limit cuts or refuses an
+// insertion (`full`), the field tells its parent EN_MAXTEXT, as the window system's
+// field does; every backend keeps that promise.
 #pragma once
 
 #include <cstddef>

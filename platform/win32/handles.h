@@ -6,28 +6,28 @@
 #include "platform/backend_interface/neutral_types.h"
 #include "platform/win32/windows_api.h"
 
-inline HWND Native(ws::Window* window) {
+inline HWND SystemHandle(ws::Window* window) {
     return reinterpret_cast<HWND>(window);
 }
 inline ws::Window* Handle(HWND window) {
     return reinterpret_cast<ws::Window*>(window);
 }
 
-inline HMENU Native(ws::Menu* menu) {
+inline HMENU SystemHandle(ws::Menu* menu) {
     return reinterpret_cast<HMENU>(menu);
 }
 inline ws::Menu* Handle(HMENU menu) {
     return reinterpret_cast<ws::Menu*>(menu);
 }
 
-inline HDC Native(ws::PaintContext* context) {
+inline HDC SystemHandle(ws::PaintContext* context) {
     return reinterpret_cast<HDC>(context);
 }
 inline ws::PaintContext* Handle(HDC context) {
     return reinterpret_cast<ws::PaintContext*>(context);
 }
 
-inline HICON Native(const ws::Icon* icon) {
+inline HICON SystemHandle(const ws::Icon* icon) {
     return reinterpret_cast<HICON>(const_cast<ws::Icon*>(icon));
 }
 inline const ws::Icon* Handle(HICON icon) {

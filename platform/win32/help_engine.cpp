@@ -8,5 +8,5 @@
 bool ws::AskHelpEngine(Window* mainWindow, const std::string& helpFile, unsigned command,
                        std::uintptr_t data) {
     const std::wstring path = WideFromUtf8(helpFile);
-    return WinHelpW(Native(mainWindow), path.c_str(), command, data) != FALSE;
+    return WinHelpW(SystemHandle(mainWindow), path.c_str(), command, data) != FALSE;
 }

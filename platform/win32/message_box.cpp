@@ -9,7 +9,7 @@
 
 int ws::ShowMessageBox(Window* owner, std::string_view text, std::string_view caption,
                        unsigned type) {
-    const MessageBoxPlacement placement(Native(owner));
-    return MessageBoxW(Native(owner), WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(),
+    const MessageBoxPlacement placement(SystemHandle(owner));
+    return MessageBoxW(SystemHandle(owner), WideFromGbk(text).c_str(), WideFromGbk(caption).c_str(),
                        type);
 }

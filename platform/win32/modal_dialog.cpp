@@ -27,8 +27,12 @@ struct Resource {
     std::size_t size = 0;
 };
 
+// RT_DIALOG for the W functions: with UNICODE off, RT_DIALOG itself is spelled for
+// the A functions.
+const LPCWSTR kDialogResourceType = MAKEINTRESOURCEW(5);
+
 Resource DialogResource(int templateId) {
-    HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+    HRSRC found = FindResourceW(ProgramModule(), MAKEINTRESOURCEW(templateId), kDialogResourceType);
     HGLOBAL loaded = found != nullptr ? LoadResource(ProgramModule(), found) : nullptr;
     if (loaded == nullptr) {
         return {};
@@ -73,8 +77,9 @@ std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner,
     const std::vector<unsigned char> withFace = WithInstalledFace(resource.data, resource.size);
     const auto* dialogTemplate =
         reinterpret_cast<LPCDLGTEMPLATEW>(withFace.empty() ? resource.data : withFace.data());
-    const INT_PTR result = DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, Native(owner),
-                                                   StartDialog, reinterpret_cast<LPARAM>(&start));
+    const INT_PTR result =
+        DialogBoxIndirectParamW(ProgramModule(), dialogTemplate, SystemHandle(owner), StartDialog,
+                                reinterpret_cast<LPARAM>(&start));
     // Inner runs have ended before this one, so its window is the innermost.
     if (start.running) {
         g_modalDialogs.pop_back();
@@ -83,7 +88,7 @@ std::intptr_t ws::RunModalDialog(CDialog& dialog, int templateId, Window* owner,
 }
 
 void ws::EndModalDialog(Window* dialog, int result) {
-    EndDialog(Native(dialog), result);
+    EndDialog(SystemHandle(dialog), result);
 }
 
 ws::Window* ws::ActiveWindow() {

@@ -6,5 +6,5 @@
 #include "platform/win32/handles.h"
 
 inline HWND SystemWindowOf(ws::Window* window) {
-    return Native(window);
+    return SystemHandle(window);
 }

@@ -58,11 +58,11 @@ WNDPROC OriginalProcedure(HWND window) {
 }
 
 CWnd* ws::AttachedObject(Window* window) {
-    return window != nullptr ? ObjectOf(Native(window)) : nullptr;
+    return window != nullptr ? ObjectOf(SystemHandle(window)) : nullptr;
 }
 
 void ws::AttachObject(Window* handle, CWnd* object) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return;
     }
@@ -82,11 +82,11 @@ void ws::AttachObject(Window* handle, CWnd* object) {
 
 ws::Result ws::Send(Window* window, Message message, WParam wParam, LParam lParam) {
     // The window's procedure is the route through its object.
-    return window != nullptr ? SendMessageW(Native(window), message, wParam, lParam) : 0;
+    return window != nullptr ? SendMessageW(SystemHandle(window), message, wParam, lParam) : 0;
 }
 
 ws::Result ws::DefaultProcessing(Window* handle, Message message, WParam wParam, LParam lParam) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return 0;
     }

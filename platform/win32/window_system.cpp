@@ -23,29 +23,29 @@ std::vector<Painting> g_paintings;
 }  // namespace
 
 ws::Window* ws::DialogItem(Window* dialog, int id) {
-    return dialog != nullptr ? Handle(GetDlgItem(Native(dialog), id)) : nullptr;
+    return dialog != nullptr ? Handle(GetDlgItem(SystemHandle(dialog), id)) : nullptr;
 }
 
 void ws::Focus(Window* window) {
     if (window != nullptr) {
-        SetFocus(Native(window));
+        SetFocus(SystemHandle(window));
     }
 }
 
 bool ws::IsMinimised(Window* window) {
-    return window != nullptr && IsIconic(Native(window));
+    return window != nullptr && IsIconic(SystemHandle(window));
 }
 
 ws::Rect ws::ClientArea(Window* window) {
     RECT client{0, 0, 0, 0};
     if (window != nullptr) {
-        GetClientRect(Native(window), &client);
+        GetClientRect(SystemHandle(window), &client);
     }
     return Neutral(client);
 }
 
 ws::Menu* ws::SystemMenu(Window* window) {
-    return window != nullptr ? Handle(GetSystemMenu(Native(window), FALSE)) : nullptr;
+    return window != nullptr ? Handle(GetSystemMenu(SystemHandle(window), FALSE)) : nullptr;
 }
 
 bool ws::AddMenuItem(Menu* menu, unsigned flags, std::uintptr_t id, std::string_view text) {
@@ -53,9 +53,9 @@ bool ws::AddMenuItem(Menu* menu, unsigned flags, std::uintptr_t id, std::string_
         return false;
     }
     if ((flags & MF_SEPARATOR) != 0) {
-        return AppendMenuW(Native(menu), flags, 0, nullptr) != FALSE;
+        return AppendMenuW(SystemHandle(menu), flags, 0, nullptr) != FALSE;
     }
-    return AppendMenuW(Native(menu), flags, id, WideFromGbk(text).c_str()) != FALSE;
+    return AppendMenuW(SystemHandle(menu), flags, id, WideFromGbk(text).c_str()) != FALSE;
 }
 
 int ws::SystemMetric(int index) {
@@ -76,7 +76,7 @@ const ws::Icon* ws::LoadIconResource(int id) {
 }
 
 ws::PaintContext* ws::BeginPainting(Window* handle) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return nullptr;
     }
@@ -90,7 +90,7 @@ ws::PaintContext* ws::BeginPainting(Window* handle) {
 
 void ws::EndPainting(Window* window, PaintContext* context) {
     for (auto at = g_paintings.rbegin(); at != g_paintings.rend(); ++at) {
-        if (at->window == Native(window) && at->paint.hdc == Native(context)) {
+        if (at->window == SystemHandle(window) && at->paint.hdc == SystemHandle(context)) {
             EndPaint(at->window, &at->paint);
             g_paintings.erase(std::next(at).base());
             return;
@@ -100,7 +100,7 @@ void ws::EndPainting(Window* window, PaintContext* context) {
 
 bool ws::PaintIcon(PaintContext* context, int x, int y, const Icon* icon) {
     return context != nullptr && icon != nullptr &&
-           DrawIcon(Native(context), x, y, Native(icon)) != FALSE;
+           DrawIcon(SystemHandle(context), x, y, SystemHandle(icon)) != FALSE;
 }
 
 std::string ws::ExecutablePath() {

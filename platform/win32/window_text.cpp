@@ -52,7 +52,7 @@ void Keep(HWND window, FieldBytes kept) {
 }  // namespace
 
 void ws::SetText(Window* handle, std::string_view text) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return;
     }
@@ -63,7 +63,7 @@ void ws::SetText(Window* handle, std::string_view text) {
 }
 
 std::string ws::Text(Window* handle) {
-    HWND window = Native(handle);
+    HWND window = SystemHandle(handle);
     if (window == nullptr) {
         return {};
     }

@@ -10,18 +10,9 @@
 #include <vector>
 
 #include "tests/codec/code_page_names.h"
+#include "tests/codec/utf16_hex.h"
 
 namespace {
-
-std::string Hex(const std::u16string& units) {
-    std::string hex;
-    char buffer[8];
-    for (const char16_t unit : units) {
-        std::snprintf(buffer, sizeof buffer, "%04X ", static_cast<unsigned>(unit));
-        hex += buffer;
-    }
-    return hex;
-}
 
 // Where glibc's CP936 and Windows' differ; Windows' is what both give.
 TEST(CodePageTable, DecodesAsWindowsWhereGlibcDiffers) {

@@ -18,8 +18,8 @@
 
 #include "gui_test_support.h"
 #include "platform/backend_interface/window_system.h"
-#include "platform/qt/native_menu.h"
-#include "platform/qt/native_window.h"
+#include "platform/qt/menu_record.h"
+#include "platform/qt/window_record.h"
 
 namespace driver {
 
@@ -35,7 +35,7 @@ Shown* ShownOf(QWidget* widget) {
 
 QWidget* Item(Shown& dialog, int id) {
     for (QWidget* child : WidgetOf(dialog).findChildren<QWidget*>()) {
-        const NativeWindow* control = NativeWindow::FromWidget(child);
+        const ws::Window* control = ws::Window::FromWidget(child);
         if (control != nullptr && control->Id() == id) {
             return child;
         }
@@ -185,7 +185,7 @@ int FocusedItem(Shown& dialog) {
     if (focus == nullptr || !WidgetOf(dialog).isAncestorOf(focus)) {
         return 0;
     }
-    const NativeWindow* control = NativeWindow::FromWidget(focus);
+    const ws::Window* control = ws::Window::FromWidget(focus);
     return control != nullptr ? control->Id() : 0;
 }
 
@@ -224,11 +224,11 @@ std::string Describe(Shown& box) {
 
 std::vector<MenuEntry> SystemMenu(Shown& window) {
     std::vector<MenuEntry> entries;
-    const NativeMenu* menu = ws::SystemMenu(NativeWindow::FromWidget(&WidgetOf(window)));
+    const ws::Menu* menu = ws::SystemMenu(ws::Window::FromWidget(&WidgetOf(window)));
     if (menu == nullptr) {
         return entries;
     }
-    for (const NativeMenu::Item& item : menu->items) {
+    for (const ws::Menu::Item& item : menu->items) {
         entries.push_back({(item.flags & MF_SEPARATOR) != 0 ? "-" : item.text.toStdString(),
                            (item.flags & MF_SEPARATOR) != 0 ? 0 : item.id});
     }

@@ -21,7 +21,7 @@ namespace {
 
 class InputMethodTest : public testing::Test {
   protected:
-    InputMethodTest() : m_edit(new ByteEdit(m_parent, 1000)) {}
+    InputMethodTest() : m_edit(new ByteLimitEdit(m_parent, 1000)) {}
 
     void Limit(std::size_t bytes) { m_edit->Send(EM_LIMITTEXT, bytes); }
 
@@ -38,7 +38,7 @@ class InputMethodTest : public testing::Test {
     }
 
     QWidget m_parent;
-    ByteEdit* m_edit;
+    ByteLimitEdit* m_edit;
 };
 
 TEST_F(InputMethodTest, FieldsTakeInputMethods) {

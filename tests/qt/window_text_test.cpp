@@ -10,7 +10,7 @@
 
 #include "codepage/code_page.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/native_window.h"
+#include "platform/qt/window_record.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ TEST(WindowTextTest, EveryWindowShowsBytesAsWindowsDecodesThemAndGivesThemBack) 
     auto* button = new PushButton(parent, 1);
     auto* checkBox = new CheckBox(parent, 2);
     auto* label = new StaticText(parent, 3);
-    NativeWindow window(parent, 4);
+    ws::Window window(parent, 4);
     struct Case {
         const char* name;
-        NativeWindow* window;
+        ws::Window* window;
         std::function<QString()> shown;
     };
     const Case cases[] = {

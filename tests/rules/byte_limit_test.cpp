@@ -6,15 +6,9 @@
 
 #include <string>
 
-namespace {
+#include "tests/codec/utf16_hex.h"
 
-std::string Hex(std::u16string_view units) {
-    std::string hex;
-    for (const char16_t unit : units) {
-        hex += std::to_string(static_cast<unsigned>(unit)) + " ";
-    }
-    return hex;
-}
+namespace {
 
 TEST(ByteLimitTest, ZeroAsksForTheLargestLimit) {
     struct Case {

@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "codepage/code_page.h"
+#include "tests/codec/utf16_hex.h"
 
 namespace {
-
-std::string Hex(std::u16string_view units) {
-    std::string hex;
-    for (const char16_t unit : units) {
-        hex += std::to_string(static_cast<unsigned>(unit)) + " ";
-    }
-    return hex;
-}
 
 // The windows' default character, which is the system's.
 const std::u16string kD(1, codepage::DefaultCharacter());

@@ -18,5 +18,3 @@ class ws::Menu {
 
     std::vector<Item> items;
 };
-
-using NativeMenu = ws::Menu;

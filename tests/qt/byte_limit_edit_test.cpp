@@ -24,14 +24,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The field's parent, which hears what the field tells it.
-class Parent final : public QWidget, public NativeWindow {
+class Parent final : public QWidget, public ws::Window {
   public:
-    Parent() : NativeWindow(*this, 0) {}
+    Parent() : ws::Window(*this, 0) {}
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_COMMAND && HIWORD(wParam) == EN_MAXTEXT) {
             ++maxTextNotices;
         }
-        return NativeWindow::DefaultProcessing(message, wParam, lParam);
+        return ws::Window::DefaultProcessing(message, wParam, lParam);
     }
     int maxTextNotices = 0;
 };
@@ -63,19 +63,19 @@ void Drop(QWidget& edit, const QString& text) {
     QCoreApplication::sendEvent(&edit, &drop);
 }
 
-class ByteEditTest : public testing::Test {
+class ByteLimitEditTest : public testing::Test {
   protected:
-    ByteEditTest() : m_edit(new ByteEdit(m_parent, 1000)) {
+    ByteLimitEditTest() : m_edit(new ByteLimitEdit(m_parent, 1000)) {
         g_bells = 0;
         m_desktopBell = SetBellRinger([] { ++g_bells; });
     }
-    ~ByteEditTest() override { SetBellRinger(m_desktopBell); }
+    ~ByteLimitEditTest() override { SetBellRinger(m_desktopBell); }
 
     void Limit(std::size_t bytes) { m_edit->Send(EM_LIMITTEXT, bytes); }
     std::string Bytes() const { return m_edit->Text(); }
 
     Parent m_parent;
-    ByteEdit* m_edit;
+    ByteLimitEdit* m_edit;
     BellRinger m_desktopBell = nullptr;
 };
 
@@ -91,9 +91,10 @@ void PrintTo(const RouteCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ByteEditRouteTest : public ByteEditTest, public testing::WithParamInterface<RouteCase> {};
+class ByteLimitEditRouteTest : public ByteLimitEditTest,
+                               public testing::WithParamInterface<RouteCase> {};
 
-TEST_P(ByteEditRouteTest, WhatTheLimitCutsRingsTheBellAndTellsTheParent) {
+TEST_P(ByteLimitEditRouteTest, WhatTheLimitCutsRingsTheBellAndTellsTheParent) {
     Limit(5);
     GetParam().insert(*m_edit, u"ab中文"_s);
     EXPECT_EQ(m_edit->text(), u"ab中"_s);
@@ -102,7 +103,7 @@ TEST_P(ByteEditRouteTest, WhatTheLimitCutsRingsTheBellAndTellsTheParent) {
     EXPECT_EQ(m_parent.maxTextNotices, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, ByteEditRouteTest,
+INSTANTIATE_TEST_SUITE_P(Routes, ByteLimitEditRouteTest,
                          testing::Values(RouteCase{"Typing", Type}, RouteCase{"Paste", Paste},
                                          RouteCase{"InputMethodCommit", Commit},
                                          RouteCase{"Drop", Drop}),
@@ -110,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, ByteEditRouteTest,
                              return param.param.name;
                          });
 
-TEST_F(ByteEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {
+TEST_F(ByteLimitEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {
     Limit(3);
     m_edit->SetText("\xD6\xD0\xCE\xC4");  // 中文
     EXPECT_EQ(m_edit->text(), u"中文"_s);
@@ -121,7 +122,7 @@ TEST_F(ByteEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {
     EXPECT_EQ(m_edit->text(), u"中"_s);
 }
 
-TEST_F(ByteEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
+TEST_F(ByteLimitEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
     m_edit->SetText("\xFF\x41");
     EXPECT_EQ(m_edit->text(), u"\uF8F5A"_s);
     EXPECT_EQ(Bytes(), "\xFF\x41");
@@ -129,7 +130,7 @@ TEST_F(ByteEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
 
 // Which bytes an edit keeps is the field bytes' rule (tests/rules/); here the
 // field keeps them through a commit and a deletion.
-TEST_F(ByteEditTest, EditsKeepTheBytesOfUntouchedCharacters) {
+TEST_F(ByteLimitEditTest, EditsKeepTheBytesOfUntouchedCharacters) {
     m_edit->SetText("\xFF\x41\xFE");
     QTest::keyClick(m_edit, Qt::Key_Home);
     Commit(*m_edit, u"z"_s);
@@ -148,10 +149,11 @@ void PrintTo(const UndoCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ByteEditUndoTest : public ByteEditTest, public testing::WithParamInterface<UndoCase> {};
+class ByteLimitEditUndoTest : public ByteLimitEditTest,
+                              public testing::WithParamInterface<UndoCase> {};
 
 // Undo and redo work across a paste whether it was taken whole, cut or filtered.
-TEST_P(ByteEditUndoTest, UndoAndRedoStepOverThePasteAndTheTyping) {
+TEST_P(ByteLimitEditUndoTest, UndoAndRedoStepOverThePasteAndTheTyping) {
     Limit(30);
     QTest::keyClicks(m_edit, u"abc"_s);
     Paste(*m_edit, QString::fromUtf16(GetParam().pasted));
@@ -170,7 +172,7 @@ TEST_P(ByteEditUndoTest, UndoAndRedoStepOverThePasteAndTheTyping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ByteEditUndoTest,
+    Cases, ByteLimitEditUndoTest,
     testing::Values(UndoCase{"TakenWhole", u"xyz", u"abcxyz"},
                     UndoCase{"CutAtTheLimit", u"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
                              u"abcxxxxxxxxxxxxxxxxxxxxxxxxxxx"},
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UndoCase{"FirstLineOnly", u"x\ny", u"abcx"}),
     [](const testing::TestParamInfo<UndoCase>& param) { return param.param.name; });
 
-TEST_F(ByteEditTest, UndoBringsBackBytesThatAreNotGbk) {
+TEST_F(ByteLimitEditTest, UndoBringsBackBytesThatAreNotGbk) {
     m_edit->SetText("\xFF\x41");
     QTest::keyClick(m_edit, Qt::Key_End);
     QTest::keyClick(m_edit, Qt::Key_Backspace);
@@ -189,7 +191,7 @@ TEST_F(ByteEditTest, UndoBringsBackBytesThatAreNotGbk) {
     EXPECT_EQ(Bytes(), "\xFF\x41");
 }
 
-TEST_F(ByteEditTest, ProgramTextStartsAFreshHistory) {
+TEST_F(ByteLimitEditTest, ProgramTextStartsAFreshHistory) {
     QTest::keyClicks(m_edit, u"abc"_s);
     m_edit->SetText("4142");
     EXPECT_FALSE(m_edit->CanUndo());
@@ -211,17 +213,18 @@ void PrintTo(const CueCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class ByteEditCueTest : public ByteEditTest, public testing::WithParamInterface<CueCase> {};
+class ByteLimitEditCueTest : public ByteLimitEditTest,
+                             public testing::WithParamInterface<CueCase> {};
 
 // What is refused is not refused silently.
-TEST_P(ByteEditCueTest, RefusedInputSoundsTheBell) {
+TEST_P(ByteLimitEditCueTest, RefusedInputSoundsTheBell) {
     Limit(GetParam().limit);
     Paste(*m_edit, QString::fromUtf16(GetParam().pasted));
     EXPECT_EQ(g_bells, GetParam().bells);
     EXPECT_EQ(m_parent.maxTextNotices, GetParam().maxTextNotices);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ByteEditCueTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ByteLimitEditCueTest,
                          testing::Values(CueCase{"FitsWhole", 30, u"ab\u4E2D", 0, 0},
                                          CueCase{"CharacterGbkLacks", 30, u"a\U0001F600b", 1, 0},
                                          CueCase{"CutAtTheLimit", 3, u"abcd", 1, 1},

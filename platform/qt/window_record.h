@@ -71,8 +71,6 @@ class ws::Window {
     FieldBytes m_kept;
 };
 
-using NativeWindow = ws::Window;
-
 // The toolkit's text as the units the framework's rules and the code page take.
 std::u16string_view Utf16Of(QStringView text);
 

@@ -11,8 +11,6 @@ struct ws::Icon {
     QImage image;
 };
 
-using IconResource = ws::Icon;
-
 // nullptr when the resources hold no such icon.
 HICON LoadIconResource(int id);
 QIcon ToQIcon(HICON icon);

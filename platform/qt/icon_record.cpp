@@ -1,4 +1,4 @@
-#include "platform/qt/icon_resource.h"
+#include "platform/qt/icon_record.h"
 
 #include <QPixmap>
 
@@ -9,14 +9,14 @@
 
 HICON LoadIconResource(int id) {
     // Images only: they need no running toolkit, so living until process exit is safe.
-    static std::map<int, std::unique_ptr<IconResource>> loaded;
+    static std::map<int, std::unique_ptr<ws::Icon>> loaded;
     auto found = loaded.find(id);
     if (found == loaded.end()) {
         const char* const* xpm = FindIconXpm(id);
         if (xpm == nullptr) {
             return nullptr;
         }
-        found = loaded.emplace(id, std::make_unique<IconResource>(IconResource{QImage(xpm)})).first;
+        found = loaded.emplace(id, std::make_unique<ws::Icon>(ws::Icon{QImage(xpm)})).first;
     }
     return found->second.get();
 }

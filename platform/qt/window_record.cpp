@@ -1,59 +1,59 @@
-#include "platform/qt/native_window.h"
+#include "platform/qt/window_record.h"
 
 #include <QPainter>
 
 #include "codepage/code_page.h"
 #include "platform/backend_interface/window_events.h"
 
-NativeWindow::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
+ws::Window::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
 
-NativeWindow::~Window() {
+ws::Window::~Window() {
     if (m_pWnd != nullptr) {
         ws::WindowDestroyed(*m_pWnd, this);
     }
 }
 
-NativeWindow* NativeWindow::FromWidget(const QWidget* widget) {
-    return widget == nullptr ? nullptr : dynamic_cast<NativeWindow*>(const_cast<QWidget*>(widget));
+ws::Window* ws::Window::FromWidget(const QWidget* widget) {
+    return widget == nullptr ? nullptr : dynamic_cast<ws::Window*>(const_cast<QWidget*>(widget));
 }
 
-LRESULT NativeWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ws::Window::Send(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_pWnd != nullptr) {
         return ws::DeliverMessage(*m_pWnd, message, wParam, lParam);
     }
     return DefaultProcessing(message, wParam, lParam);
 }
 
-LRESULT NativeWindow::DefaultProcessing(UINT, WPARAM, LPARAM) {
+LRESULT ws::Window::DefaultProcessing(UINT, WPARAM, LPARAM) {
     return 0;
 }
 
-void NativeWindow::SetText(std::string_view bytes) {
+void ws::Window::SetText(std::string_view bytes) {
     m_kept = FieldBytes(bytes);
     ShowCaption(QString::fromStdU16String(m_kept.Shown()));
 }
 
-std::string NativeWindow::Text() const {
+std::string ws::Window::Text() const {
     return m_kept.Edited(Utf16Of(Caption())).Bytes();
 }
 
-void NativeWindow::ShowCaption(const QString& caption) {
+void ws::Window::ShowCaption(const QString& caption) {
     m_widget.setWindowTitle(caption);
 }
 
-QString NativeWindow::Caption() const {
+QString ws::Window::Caption() const {
     return m_widget.windowTitle();
 }
 
-bool NativeWindow::IsIconic() const {
+bool ws::Window::IsIconic() const {
     return m_minimisedClient.has_value() || m_widget.isMinimized();
 }
 
-QRect NativeWindow::ClientRect() const {
+QRect ws::Window::ClientRect() const {
     return m_minimisedClient ? QRect(QPoint(0, 0), *m_minimisedClient) : m_widget.rect();
 }
 
-void NativeWindow::PaintMinimised(QSize client, QPainter& painter) {
+void ws::Window::PaintMinimised(QSize client, QPainter& painter) {
     m_minimisedClient = client;
     m_lentPainter = &painter;
     Send(WM_PAINT);
@@ -61,7 +61,7 @@ void NativeWindow::PaintMinimised(QSize client, QPainter& painter) {
     m_minimisedClient.reset();
 }
 
-void NativeWindow::PaintFromEvent() {
+void ws::Window::PaintFromEvent() {
     m_inPaintEvent = true;
     Send(WM_PAINT);
     m_inPaintEvent = false;

@@ -21,5 +21,3 @@ class ws::PaintContext {
     std::unique_ptr<QPainter> m_owned;
     QPainter* m_painter;
 };
-
-using PaintContext = ws::PaintContext;

@@ -1,0 +1,65 @@
+// What the window system does with a dialog's messages that nobody handled,
+// and the toolkit's own closing routes brought to those messages.
+#include "platform/qt/dialog_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "platform/qt/icon_record.h"
+#include "platform/qt/paint_record.h"
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The window manager's close button is the system menu's Close.
+    event->ignore();
+    Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void DialogWindow::reject() {
+    SendCommand(IDCANCEL);
+}
+
+LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_CLOSE:
+                    Send(WM_CLOSE);
+                    break;
+                case SC_MOVE:
+                    if (QWindow* handle = windowHandle()) {
+                        handle->startSystemMove();
+                    }
+                    break;
+                case SC_KEYMENU:
+                    OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+                    break;
+                default:
+                    break;
+            }
+            return 0;
+        case WM_CLOSE:
+            SendCommand(IDCANCEL);
+            return 0;
+        case DM_SETDEFID:
+            m_defaultId = LOWORD(wParam);
+            ShowDefaultButton();
+            return TRUE;
+        case WM_SETICON: {
+            const std::size_t which = wParam == ICON_BIG ? 1 : 0;
+            const HICON previous = m_icons[which];
+            m_icons[which] = reinterpret_cast<HICON>(lParam);
+            setWindowIcon(ToQIcon(m_icons[1] != nullptr ? m_icons[1] : m_icons[0]));
+            return reinterpret_cast<LRESULT>(previous);
+        }
+        case WM_ICONERASEBKGND: {
+            const auto* context = reinterpret_cast<const ws::PaintContext*>(wParam);
+            if (context != nullptr && context->Painter() != nullptr) {
+                context->Painter()->fillRect(ClientRect(), palette().color(QPalette::Window));
+            }
+            return TRUE;
+        }
+        default:
+            return ws::Window::DefaultProcessing(message, wParam, lParam);
+    }
+}
