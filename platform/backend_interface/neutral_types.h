@@ -21,6 +21,14 @@ using WParam = std::uintptr_t;
 using LParam = std::intptr_t;
 using Result = std::intptr_t;
 
+// The keys held down with a key, as a set of these.
+enum KeyModifier : unsigned {
+    kShiftKey = 1,
+    kControlKey = 2,
+    kAltKey = 4,
+    kSystemKey = 8,  // the Windows (or Super) key
+};
+
 // Edges in pixels, right and bottom outside the rectangle.
 struct Rect {
     std::int32_t left;

@@ -23,9 +23,10 @@ void WindowDestroyed(CWnd& object, Window* window);
 // first tab stop.
 bool DialogCreated(CDialog& dialog, Window* window);
 
-// F1 without Shift, Ctrl or Alt in this dialog (or a message box it owns): the
-// help command of the main window, or of that dialog while there is no main
-// window.
-void HelpKeyPressed(Window* dialog);
+// F1 in this dialog (or a message box it owns), with the KeyModifier keys held.
+// Alone it is help: the help command of the main window, or of that dialog while
+// there is no main window, and the answer is true. With any of them it is not help,
+// and the answer is false: the key goes on as any other.
+bool HelpKeyPressed(Window* dialog, unsigned modifiers);
 
 }  // namespace ws

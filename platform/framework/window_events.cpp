@@ -22,10 +22,15 @@ bool ws::DialogCreated(CDialog& dialog, Window* window) {
     return dialog.OnInitDialog() != FALSE;
 }
 
-void ws::HelpKeyPressed(Window* dialog) {
+bool ws::HelpKeyPressed(Window* dialog, unsigned modifiers) {
+    // The class library's rule: Shift+F1 and the like are not the help key.
+    if (modifiers != 0) {
+        return false;
+    }
     // Help is the application's: it goes to the main window, whose message map
     // passes it on; OnHelp asks which dialog holds the focus.
     CWnd* main = AfxGetMainWnd();
     Send(main != nullptr && main->m_hWnd != nullptr ? main->m_hWnd : dialog, WM_COMMAND, ID_HELP,
          0);
+    return true;
 }

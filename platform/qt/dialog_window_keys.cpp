@@ -8,6 +8,17 @@
 #include "platform/qt/byte_limit_edit.h"
 #include "platform/qt/controls.h"
 
+namespace {
+
+unsigned HeldModifiers(Qt::KeyboardModifiers modifiers) {
+    return (modifiers.testFlag(Qt::ShiftModifier) ? ws::kShiftKey : 0u) |
+           (modifiers.testFlag(Qt::ControlModifier) ? ws::kControlKey : 0u) |
+           (modifiers.testFlag(Qt::AltModifier) ? ws::kAltKey : 0u) |
+           (modifiers.testFlag(Qt::MetaModifier) ? ws::kSystemKey : 0u);
+}
+
+}  // namespace
+
 void DialogWindow::SendCommand(UINT id) {
     Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
          reinterpret_cast<LPARAM>(Item(static_cast<int>(id))));
@@ -19,11 +30,7 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (event.key()) {
         case Qt::Key_F1:
-            if (modifiers != Qt::NoModifier) {
-                return false;
-            }
-            ws::HelpKeyPressed(this);
-            return true;
+            return ws::HelpKeyPressed(this, HeldModifiers(modifiers));
         case Qt::Key_Escape:
             SendCommand(IDCANCEL);
             return true;

@@ -19,8 +19,11 @@ bool IsTopLevel(HWND window) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0;
 }
 
-bool IsKeyDown(int virtualKey) {
-    return (GetKeyState(virtualKey) & 0x8000) != 0;
+// The keys held with the key whose message is being handled.
+unsigned HeldModifiers() {
+    const auto down = [](int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; };
+    return (down(VK_SHIFT) ? ws::kShiftKey : 0u) | (down(VK_CONTROL) ? ws::kControlKey : 0u) |
+           (down(VK_MENU) ? ws::kAltKey : 0u);
 }
 
 LRESULT CALLBACK RouteThroughObject(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -38,11 +41,9 @@ LRESULT CALLBACK RouteThroughObject(HWND window, UINT message, WPARAM wParam, LP
     }
     if (message == WM_HELP && object != nullptr && IsTopLevel(window)) {
         // A control's F1 arrives here through its dialog, and a message box's
-        // through its owner. The system sends it for Shift+F1 and Ctrl+F1 too,
-        // which are not the help key.
-        if (!IsKeyDown(VK_SHIFT) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_MENU)) {
-            ws::HelpKeyPressed(Handle(window));
-        }
+        // through its owner. The system sends it for Shift+F1 and Ctrl+F1 too;
+        // the framework says which is help.
+        ws::HelpKeyPressed(Handle(window), HeldModifiers());
         return TRUE;
     }
     if (object != nullptr) {
