@@ -19,7 +19,7 @@ void ReportClicks(QAbstractButton& button, ws::Window& control) {
 // without a click, so the dialog would never know.
 class CheckBoxAccessible final : public QAccessibleWidget {
   public:
-    explicit CheckBoxAccessible(CheckBox& box) : QAccessibleWidget(&box, QAccessible::CheckBox) {}
+    explicit CheckBoxAccessible(QCheckBox& box) : QAccessibleWidget(&box, QAccessible::CheckBox) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && Box().accessibleName().isEmpty()) {
@@ -51,11 +51,13 @@ class CheckBoxAccessible final : public QAccessibleWidget {
     }
 
   private:
-    CheckBox& Box() const { return *static_cast<CheckBox*>(widget()); }
+    QCheckBox& Box() const { return *static_cast<QCheckBox*>(widget()); }
 };
 
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<CheckBox*>(object)) {
+    // Only the template's check boxes: a box of the toolkit's own keeps its behaviour.
+    auto* box = qobject_cast<QCheckBox*>(object);
+    if (box != nullptr && dynamic_cast<CheckBox*>(ws::Window::FromWidget(box)) != nullptr) {
         return new CheckBoxAccessible(*box);
     }
     return nullptr;
@@ -63,65 +65,71 @@ QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
 
 }  // namespace
 
-PushButton::PushButton(QWidget& parent, int id) : QPushButton(&parent), ws::Window(*this, id) {
+PushButton::PushButton(QWidget& parent, int id) : PushButton(*new QPushButton(&parent), id) {}
+
+PushButton::PushButton(QPushButton& button, int id) : ControlRecord(button, id), m_button(button) {
     // Enter is the dialog's to route, not the button's.
-    setAutoDefault(false);
-    ReportClicks(*this, *this);
+    m_button.setAutoDefault(false);
+    ReportClicks(m_button, *this);
 }
 
 void PushButton::ShowCaption(const QString& caption) {
-    setText(caption);
+    m_button.setText(caption);
 }
 
 QString PushButton::Caption() const {
-    return text();
+    return m_button.text();
 }
 
-CheckBox::CheckBox(QWidget& parent, int id) : QCheckBox(&parent), ws::Window(*this, id) {
+CheckBox::CheckBox(QWidget& parent, int id) : CheckBox(*new QCheckBox(&parent), id) {}
+
+CheckBox::CheckBox(QCheckBox& box, int id) : ControlRecord(box, id), m_box(box) {
     static const bool kAccessibleInstalled = [] {
         QAccessible::installFactory(AccessibleControl);
         return true;
     }();
     (void)kAccessibleInstalled;
-    ReportClicks(*this, *this);
+    ReportClicks(m_box, *this);
 }
 
 void CheckBox::ShowCaption(const QString& caption) {
-    setText(caption);
+    m_box.setText(caption);
 }
 
 QString CheckBox::Caption() const {
-    return text();
+    return m_box.text();
 }
 
 LRESULT CheckBox::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case BM_GETCHECK:
-            return checkState() == Qt::Checked            ? BST_CHECKED
-                   : checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
-                                                          : BST_UNCHECKED;
+            return m_box.checkState() == Qt::Checked            ? BST_CHECKED
+                   : m_box.checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
+                                                                : BST_UNCHECKED;
         case BM_SETCHECK:
-            setCheckState(wParam == BST_CHECKED         ? Qt::Checked
-                          : wParam == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                        : Qt::Unchecked);
+            m_box.setCheckState(wParam == BST_CHECKED         ? Qt::Checked
+                                : wParam == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                              : Qt::Unchecked);
             return 0;
         default:
             return ws::Window::DefaultProcessing(message, wParam, lParam);
     }
 }
 
-StaticText::StaticText(QWidget& parent, int id) : QLabel(&parent), ws::Window(*this, id) {
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(true);
+StaticText::StaticText(QWidget& parent, int id) : StaticText(*new QLabel(&parent), id) {}
+
+StaticText::StaticText(QLabel& label, int id) : ControlRecord(label, id), m_label(label) {
+    m_label.setTextFormat(Qt::PlainText);
+    m_label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label.setWordWrap(true);
 }
 
 void StaticText::ShowCaption(const QString& caption) {
-    setText(caption);
+    m_label.setText(caption);
 }
 
 QString StaticText::Caption() const {
-    return text();
+    return m_label.text();
 }
 
 QString WithoutMnemonic(const QString& caption) {

@@ -1,40 +1,63 @@
 // The controls a template can hold besides edit fields: push buttons, check
 // boxes and static texts or icons. A click arrives at the dialog as WM_COMMAND
 // with BN_CLICKED and the control's id.
+//
+// Each control is a stock widget with its record beside it, a child object of the
+// widget that dies with it. A subclass of the widget would carry a copy of the
+// widget class's table of virtual functions, which the dynamic linker fills in
+// symbol by symbol at every start.
 #pragma once
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QObject>
 #include <QPushButton>
 
 #include "platform/qt/window_record.h"
 
-class PushButton final : public QPushButton, public ws::Window {
+class ControlRecord : public QObject, public ws::Window {
   public:
-    PushButton(QWidget& parent, int id);
-
-  private:
-    void ShowCaption(const QString& caption) override;
-    QString Caption() const override;
+    ControlRecord(QWidget& widget, int id) : QObject(&widget), ws::Window(widget, id) {}
 };
 
-class CheckBox final : public QCheckBox, public ws::Window {
+class PushButton final : public ControlRecord {
+  public:
+    PushButton(QWidget& parent, int id);
+    QPushButton& Button() const { return m_button; }
+
+  private:
+    PushButton(QPushButton& button, int id);
+    void ShowCaption(const QString& caption) override;
+    QString Caption() const override;
+
+    QPushButton& m_button;
+};
+
+class CheckBox final : public ControlRecord {
   public:
     CheckBox(QWidget& parent, int id);
+    QCheckBox& Box() const { return m_box; }
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
+    CheckBox(QCheckBox& box, int id);
     void ShowCaption(const QString& caption) override;
     QString Caption() const override;
+
+    QCheckBox& m_box;
 };
 
-class StaticText final : public QLabel, public ws::Window {
+class StaticText final : public ControlRecord {
   public:
     StaticText(QWidget& parent, int id);
+    QLabel& Label() const { return m_label; }
 
   private:
+    StaticText(QLabel& label, int id);
     void ShowCaption(const QString& caption) override;
     QString Caption() const override;
+
+    QLabel& m_label;
 };
 
 // The control's caption as a reader hears it: "&" marks a mnemonic, "&&" is "&".

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/controls.h"
 #include "platform/qt/dialog_face.h"
 #include "platform/qt/qt_strings.h"
 #include "res/template_styles.h"
@@ -38,6 +39,14 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner,
     setFixedSize(m_units.ToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
     setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     CreateControls();
+}
+
+DialogWindow::~DialogWindow() {
+    // A control's record goes before its widget, as the dialog's own record goes
+    // before the dialog's widget: nothing reaches a record whose widget is half gone.
+    for (QObject* child : children()) {
+        delete dynamic_cast<ControlRecord*>(FromWidget(qobject_cast<QWidget*>(child)));
+    }
 }
 
 DialogWindow* DialogWindow::Focused() {

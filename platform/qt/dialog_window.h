@@ -20,6 +20,9 @@ class DialogWindow final : public QDialog, public ws::Window {
     // owner: the window that stays blocked while this one runs, or nullptr;
     // centre: placed by the framework's rule rather than where the template says.
     DialogWindow(const DialogTemplate& dialogTemplate, QWidget* owner, bool centre);
+    ~DialogWindow() override;
+    DialogWindow(const DialogWindow&) = delete;
+    DialogWindow& operator=(const DialogWindow&) = delete;
 
     // The dialog that holds the keyboard focus.
     static DialogWindow* Focused();

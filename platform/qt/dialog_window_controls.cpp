@@ -27,13 +27,13 @@ void DialogWindow::CreateControls() {
         } else if (windowClass == u"button" && (item.style & template_style::kButtonKindMask) ==
                                                    template_style::kAutoCheckBox) {
             auto* box = new CheckBox(*this, item.id);
-            box->setText(text);
-            box->setContextMenuPolicy(Qt::PreventContextMenu);
+            box->Box().setText(text);
+            box->Box().setContextMenuPolicy(Qt::PreventContextMenu);
             control = box;
         } else if (windowClass == u"button") {
             auto* button = new PushButton(*this, item.id);
-            button->setText(text);
-            button->setContextMenuPolicy(Qt::PreventContextMenu);
+            button->Button().setText(text);
+            button->Button().setContextMenuPolicy(Qt::PreventContextMenu);
             if ((item.style & template_style::kButtonKindMask) == template_style::kDefPushButton) {
                 m_defaultId = static_cast<UINT>(item.id);
             }
@@ -44,12 +44,12 @@ void DialogWindow::CreateControls() {
                 // An icon static takes the icon's own size.
                 const HICON icon = LoadIconResource(item.imageId);
                 if (icon != nullptr) {
-                    label->setPixmap(QPixmap::fromImage(icon->image));
+                    label->Label().setPixmap(QPixmap::fromImage(icon->image));
                     geometry.setSize(icon->image.size());
                 }
             } else {
                 const bool prefix = (item.style & template_style::kNoPrefix) == 0;
-                label->setText(prefix ? WithoutMnemonic(text) : text);
+                label->Label().setText(prefix ? WithoutMnemonic(text) : text);
                 lastLabel = WithoutMnemonic(text);
             }
             control = label;
@@ -91,8 +91,8 @@ void DialogWindow::FocusFirstTabStop() {
 
 void DialogWindow::ShowDefaultButton() {
     for (QObject* child : children()) {
-        if (auto* button = dynamic_cast<PushButton*>(child)) {
-            button->setDefault(static_cast<UINT>(button->Id()) == m_defaultId);
+        if (auto* button = dynamic_cast<PushButton*>(FromWidget(qobject_cast<QWidget*>(child)))) {
+            button->Button().setDefault(static_cast<UINT>(button->Id()) == m_defaultId);
         }
     }
 }

@@ -41,8 +41,9 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
             }
             // A focused push button is clicked; anywhere else Enter is the default
             // push button's command, whether or not a button has that id.
-            if (auto* button = dynamic_cast<PushButton*>(&target); button && button->isEnabled()) {
-                button->click();
+            if (auto* button = dynamic_cast<PushButton*>(FromWidget(&target));
+                button != nullptr && button->Button().isEnabled()) {
+                button->Button().click();
             } else {
                 SendCommand(LOWORD(m_defaultId));
             }

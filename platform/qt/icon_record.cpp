@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/xpm_image.h"
 #include "res/icons.h"
 
 HICON LoadIconResource(int id) {
@@ -16,7 +17,7 @@ HICON LoadIconResource(int id) {
         if (xpm == nullptr) {
             return nullptr;
         }
-        found = loaded.emplace(id, std::make_unique<ws::Icon>(ws::Icon{QImage(xpm)})).first;
+        found = loaded.emplace(id, std::make_unique<ws::Icon>(ws::Icon{ImageFromXpm(xpm)})).first;
     }
     return found->second.get();
 }

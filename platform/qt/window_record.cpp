@@ -2,19 +2,40 @@
 
 #include <QPainter>
 
+#include <unordered_map>
+
 #include "codepage/code_page.h"
 #include "platform/backend_interface/window_events.h"
 
-ws::Window::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {}
+namespace {
+
+// The record of each widget that has one. A lookup here is a fraction of a cast
+// across the widget's bases, and records need not be widgets.
+std::unordered_map<const QWidget*, ws::Window*>& Records() {
+    // Never destroyed: a record may outlive static destruction's start.
+    static auto* const records = new std::unordered_map<const QWidget*, ws::Window*>;
+    return *records;
+}
+
+}  // namespace
+
+ws::Window::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {
+    Records()[&widget] = this;
+}
 
 ws::Window::~Window() {
+    const auto found = Records().find(&m_widget);
+    if (found != Records().end() && found->second == this) {
+        Records().erase(found);
+    }
     if (m_pWnd != nullptr) {
         ws::WindowDestroyed(*m_pWnd, this);
     }
 }
 
 ws::Window* ws::Window::FromWidget(const QWidget* widget) {
-    return widget == nullptr ? nullptr : dynamic_cast<ws::Window*>(const_cast<QWidget*>(widget));
+    const auto found = Records().find(widget);
+    return found == Records().end() ? nullptr : found->second;
 }
 
 LRESULT ws::Window::Send(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -26,9 +26,9 @@ TEST(WindowTextTest, EveryWindowShowsBytesAsWindowsDecodesThemAndGivesThemBack) 
         std::function<QString()> shown;
     };
     const Case cases[] = {
-        {"PushButton", button, [&] { return button->text(); }},
-        {"CheckBox", checkBox, [&] { return checkBox->text(); }},
-        {"StaticText", label, [&] { return label->text(); }},
+        {"PushButton", button, [&] { return button->Button().text(); }},
+        {"CheckBox", checkBox, [&] { return checkBox->Box().text(); }},
+        {"StaticText", label, [&] { return label->Label().text(); }},
         {"Title", &window, [&] { return parent.windowTitle(); }},
     };
     // 0xFF, then a lead byte with a trail that makes no character.
