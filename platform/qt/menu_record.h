@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/vocabulary/win_types.h"
@@ -13,7 +15,13 @@ class ws::Menu {
     struct Item {
         UINT flags;
         UINT_PTR id;
-        QString text;  // "&" marks the mnemonic; a tab leads the shortcut
+        // The window system's own entries are text; the program's are the bytes it
+        // appended, converted only when the menu opens, so that building the
+        // system menu at start-up converts nothing.
+        std::variant<QString, std::string> text;
+
+        // "&" marks the mnemonic; a tab leads the shortcut.
+        QString Shown() const;
     };
 
     std::vector<Item> items;

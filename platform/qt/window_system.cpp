@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backend_interface/window_events.h"
+#include "platform/qt/ansi_strings.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/icon_record.h"
 #include "platform/qt/menu_record.h"
@@ -17,7 +18,6 @@
 #include "platform/qt/process.h"
 #include "platform/qt/window_record.h"
 #include "res/dialog_template.h"
-#include "res/string_table.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ bool ws::AddMenuItem(HMENU menu, UINT flags, UINT_PTR id, std::string_view text)
     if (menu == nullptr) {
         return false;
     }
-    menu->items.push_back({flags, id, FromAnsi(text)});
+    menu->items.push_back({flags, id, std::string(text)});
     return true;
 }
 
@@ -132,7 +132,8 @@ void ws::EndModalDialog(HWND dialog, int result) {
 }
 
 std::string ws::LoadStringResource(UINT id) {
-    return ToAnsi(FromResource(FindString(id)));
+    const char* bytes = FindAnsiString(id);
+    return bytes == nullptr ? std::string() : std::string(bytes);
 }
 
 HICON ws::LoadIconResource(int id) {

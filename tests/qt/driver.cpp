@@ -229,7 +229,7 @@ std::vector<MenuEntry> SystemMenu(Shown& window) {
         return entries;
     }
     for (const ws::Menu::Item& item : menu->items) {
-        entries.push_back({(item.flags & MF_SEPARATOR) != 0 ? "-" : item.text.toStdString(),
+        entries.push_back({(item.flags & MF_SEPARATOR) != 0 ? "-" : item.Shown().toStdString(),
                            (item.flags & MF_SEPARATOR) != 0 ? 0 : item.id});
     }
     return entries;
