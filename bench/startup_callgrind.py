@@ -2,9 +2,12 @@
 the process has ended, against the plain-Qt main dialog (plain_dialog, same
 texts and font), each counted by callgrind in a real X display (Xvfb).
 
-  python3 bench/startup_callgrind.py --build out/release [--font FAMILY] [--keep DIR]
+  python3 bench/startup_callgrind.py --build out/release [--font FAMILY] [--runs N] [--keep DIR]
 
 --font is the family the plain dialog sets, by default the one Quorlin picks;
+--runs counts each program N times (3 unless told), in turns, and compares the
+least counts: the loader's work repeats exactly, but the event loop's rounds
+vary with the X server's timing by a few hundred thousand instructions either way;
 --keep leaves the callgrind.out files in DIR for callgrind_annotate.
 """
 
@@ -34,6 +37,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="out/release")
     parser.add_argument("--font", default="AR PL UMing CN")
+    parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--keep")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
@@ -43,21 +47,25 @@ def main():
         "quorlin": [os.path.join(build, "app", "quorlin")],
         "plain": [os.path.join(build, "bench", "plain_dialog"), args.font],
     }
-    counts = {}
-    for name, program in programs.items():
-        # A display of its own for each: the first XTest key a server sees switches its
-        # keyboard device, and the program that takes that key builds its keymap twice,
-        # which would count against whichever program ran first.
-        display = Display()
-        try:
-            counts[name] = count(display, build, os.path.join(keep, "callgrind.out." + name),
-                                 program)
-        finally:
-            display.close()
-    for name, instructions in counts.items():
-        print("%-8s %14d instructions" % (name, instructions))
-    print("quorlin: %.3f x plain, %+d instructions" % (counts["quorlin"] / counts["plain"],
-                                                     counts["quorlin"] - counts["plain"]))
+    runs = {name: [] for name in programs}
+    for run in range(args.runs):
+        for name, program in programs.items():
+            # A display of its own for each: the first XTest key a server sees switches
+            # its keyboard device, and the program that takes that key builds its keymap
+            # twice, which would count against whichever program ran first.
+            display = Display()
+            try:
+                runs[name].append(count(display, build,
+                                        os.path.join(keep, "callgrind.out.%s.%d" % (name, run)),
+                                        program))
+            finally:
+                display.close()
+    counts = {name: min(found) for name, found in runs.items()}
+    for name, found in runs.items():
+        print("%-8s %14d instructions at least (runs: %s)" %
+              (name, counts[name], ", ".join(str(n) for n in found)))
+    print("quorlin: %.4f x plain, %+d instructions" % (counts["quorlin"] / counts["plain"],
+                                                      counts["quorlin"] - counts["plain"]))
     print("callgrind files in " + keep)
 
 

@@ -20,7 +20,9 @@ void DialogWindow::CreateControls() {
         if (windowClass == u"edit") {
             auto* edit = new ByteLimitEdit(*this, item.id);
             edit->setFrame((item.style & template_style::kBorder) != 0);
-            edit->SetText(ToAnsi(text));
+            if (!text.isEmpty()) {  // a new field is empty with a fresh history
+                edit->SetText(ToAnsi(text));
+            }
             // A reader names a field by the label before it, as the window system does.
             edit->setAccessibleName(lastLabel);
             control = edit;

@@ -6,5 +6,5 @@ QString ws::Menu::Item::Shown() const {
     if (const auto* bytes = std::get_if<std::string>(&text)) {
         return FromAnsi(*bytes);
     }
-    return std::get<QString>(text);
+    return *std::get_if<QString>(&text);  // get_if: nothing here can throw
 }
