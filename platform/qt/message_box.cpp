@@ -1,6 +1,7 @@
 #include "platform/qt/message_box.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -16,25 +17,41 @@
 
 namespace {
 
-// As the window system's message boxes do, Ctrl+C puts the message on the clipboard.
-class MessageBox final : public QMessageBox {
+// What the window system's message boxes do and the toolkit's do not, watched
+// from beside a stock box rather than from a subclass, which would carry a copy
+// of the box's table of virtual functions for the loader to fill in at start-up.
+class BoxHabits final : public QObject {
   public:
-    using QMessageBox::QMessageBox;
+    explicit BoxHabits(QMessageBox& box) : m_box(box) { m_box.installEventFilter(this); }
+    ~BoxHabits() override { m_box.removeEventFilter(this); }
+    BoxHabits(const BoxHabits&) = delete;
+    BoxHabits& operator=(const BoxHabits&) = delete;
 
-  protected:
-    // Placed by the framework's rule, once the box has taken its final size.
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        move(CentredPosition(size().grownBy(FrameOrGuess(*this)), parentWidget()));
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(text());
-            return;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &m_box) {
+            return false;
         }
-        QMessageBox::keyPressEvent(event);
+        if (event->type() == QEvent::Show) {
+            // Placed by the framework's rule once the box has taken its final size,
+            // which it takes in its own show handling: that runs first.
+            m_box.removeEventFilter(this);
+            QCoreApplication::sendEvent(&m_box, event);
+            m_box.installEventFilter(this);
+            m_box.move(
+                CentredPosition(m_box.size().grownBy(FrameOrGuess(m_box)), m_box.parentWidget()));
+            return true;
+        }
+        // As the window system's message boxes do, Ctrl+C puts the message on the clipboard.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(m_box.text());
+            return true;
+        }
+        return false;
     }
+
+  private:
+    QMessageBox& m_box;
 };
 
 // A box as narrow as "没有数据！" leaves no room for the caption.
@@ -59,7 +76,8 @@ int MessageBoxCaptionWidth(const QWidget& box, const QString& caption) {
 }
 
 int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, UINT type) {
-    MessageBox box(owner != nullptr ? owner->window() : nullptr);
+    QMessageBox box(owner != nullptr ? owner->window() : nullptr);
+    const BoxHabits habits(box);
     box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
