@@ -66,7 +66,7 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
         return Invalid;
     }
     if (fitted.refused) {
-        emit m_edit.inputRejected();
+        emit m_edit.m_field.inputRejected();
     }
     input = result;
     pos = static_cast<int>(prefix + accepted.size());
@@ -74,14 +74,18 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const {
 }
 
 ByteLimitEdit::ByteLimitEdit(QWidget& parent, int id)
-    : QLineEdit(&parent), ws::Window(*this, id), m_validator(*this) {
-    setValidator(&m_validator);
+    : ByteLimitEdit(*new QLineEdit(&parent), id) {}
+
+ByteLimitEdit::ByteLimitEdit(QLineEdit& field, int id)
+    : ControlRecord(field, id), m_field(field), m_validator(*this) {
+    m_field.setValidator(&m_validator);
+    m_field.installEventFilter(this);
     // Whatever is refused, the desktop's bell says so.
-    connect(this, &QLineEdit::inputRejected, this, [] { RingBell(); });
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(&m_field, &QLineEdit::inputRejected, this, [] { RingBell(); });
+    connect(&m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_acceptedText = text;
         if (!m_settingText) {
-            m_history.Edited(text, cursorPosition(), m_typing);
+            m_history.Edited(text, m_field.cursorPosition(), m_typing);
         }
     });
 }
@@ -106,52 +110,69 @@ void ByteLimitEdit::Redo() {
 
 void ByteLimitEdit::Show(const QString& text, int cursor) {
     m_settingText = true;
-    setText(text);
+    m_field.setText(text);
     if (cursor >= 0) {
-        setCursorPosition(cursor);
+        m_field.setCursorPosition(cursor);
     }
     m_settingText = false;
-    m_acceptedText = this->text();
+    m_acceptedText = m_field.text();
 }
 
 void ByteLimitEdit::ReportFull() {
-    if (ws::Window* parent = ws::Window::FromWidget(parentWidget())) {
+    if (ws::Window* parent = ws::Window::FromWidget(m_field.parentWidget())) {
         parent->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Id()), EN_MAXTEXT),
                      reinterpret_cast<LPARAM>(static_cast<ws::Window*>(this)));
     }
 }
 
-void ByteLimitEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Undo)) {
-        Undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        Redo();
-    } else {
-        // Typing is told apart from a paste that was cut to one character.
-        const bool control = (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
-        m_typing = !control && !event->text().isEmpty();
-        QLineEdit::keyPressEvent(event);
-        m_typing = false;
+bool ByteLimitEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_field) {
+        return false;
     }
+    if (event->type() == QEvent::KeyPress) {
+        return KeyPressed(*static_cast<QKeyEvent*>(event));
+    }
+    // Every edit reaches the field as an event of its own (a key, an input
+    // method's commit, a drop, the menu that pastes), so what the last key was
+    // says nothing about an edit that comes after any other event.
+    m_typing = false;
+    if (event->type() == QEvent::ContextMenu) {
+        ExecEditMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return false;
 }
 
-void ByteLimitEdit::contextMenuEvent(QContextMenuEvent* event) {
-    ExecEditMenu(event->globalPos());
+bool ByteLimitEdit::KeyPressed(const QKeyEvent& key) {
+    m_typing = false;
+    if (key.matches(QKeySequence::Undo)) {
+        Undo();
+        return true;
+    }
+    if (key.matches(QKeySequence::Redo)) {
+        Redo();
+        return true;
+    }
+    // Typing is told apart from a paste that was cut to one character.
+    const bool control = (key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
+    m_typing = !control && !key.text().isEmpty();
+    return false;
 }
 
 void ByteLimitEdit::OpenEditMenu() {
-    ExecEditMenu(mapToGlobal(cursorRect().bottomLeft()));
+    const QRect cursor = m_field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    ExecEditMenu(m_field.mapToGlobal(cursor.bottomLeft()));
 }
 
 void ByteLimitEdit::ExecEditMenu(QPoint globalPosition) {
     // The toolkit's own menu, with undo and redo taken over by the field.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(m_field.createStandardContextMenu());
     for (QAction* action : menu->actions()) {
         if (action->objectName() == u"edit-undo" || action->objectName() == u"edit-redo") {
             const bool undo = action->objectName() == u"edit-undo";
-            disconnect(action, &QAction::triggered, this,
+            disconnect(action, &QAction::triggered, &m_field,
                        undo ? &QLineEdit::undo : &QLineEdit::redo);
-            action->setEnabled(!isReadOnly() && (undo ? CanUndo() : CanRedo()));
+            action->setEnabled(!m_field.isReadOnly() && (undo ? CanUndo() : CanRedo()));
             connect(action, &QAction::triggered, this, [this, undo] { undo ? Undo() : Redo(); });
         }
     }
@@ -167,11 +188,11 @@ LRESULT ByteLimitEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPa
             const auto start = static_cast<int>(static_cast<LONG>(wParam));
             const auto end = static_cast<int>(static_cast<LONG>(lParam));
             if (start == 0 && end == -1) {
-                selectAll();
+                m_field.selectAll();
             } else if (start == -1) {
-                deselect();
+                m_field.deselect();
             } else {
-                setSelection(start, std::max(end, start) - start);
+                m_field.setSelection(start, std::max(end, start) - start);
             }
             return 0;
         }

@@ -20,8 +20,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/qt/control_record.h"
 #include "platform/qt/undo_history.h"
-#include "platform/qt/window_record.h"
 
 class ByteLimitEdit;
 
@@ -39,12 +39,15 @@ class ByteLimitValidator final : public QValidator {
     ByteLimitEdit& m_edit;
 };
 
-class ByteLimitEdit final : public QLineEdit, public ws::Window {
+// The field is a stock QLineEdit; this is its record (control_record.h), which
+// takes its keys and its context menu through an event filter.
+class ByteLimitEdit final : public ControlRecord {
   public:
     // The window system's limit before EM_LIMITTEXT.
     static constexpr std::size_t kDefaultLimit = 32767;
 
     ByteLimitEdit(QWidget& parent, int id);
+    QLineEdit& Field() const { return m_field; }
 
     void SetText(std::string_view bytes) override;
     std::string Text() const override;
@@ -58,20 +61,23 @@ class ByteLimitEdit final : public QLineEdit, public ws::Window {
     void OpenEditMenu();
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     friend class ByteLimitValidator;
 
+    ByteLimitEdit(QLineEdit& field, int id);
+    // Whether the field's own handling of the key is done with.
+    bool KeyPressed(const QKeyEvent& key);
     void Show(const QString& text, int cursor);
     void ReportFull();
     void ExecEditMenu(QPoint globalPosition);
 
+    QLineEdit& m_field;
     ByteLimitValidator m_validator;
     std::size_t m_limit = kDefaultLimit;
     UndoHistory m_history;
     bool m_settingText = false;
-    bool m_typing = false;   // a typed key is being handled
+    bool m_typing = false;   // the last event was a typed key
     QString m_acceptedText;  // the text before the edit being validated
 };

@@ -1,24 +1,14 @@
 // The controls a template can hold besides edit fields: push buttons, check
 // boxes and static texts or icons. A click arrives at the dialog as WM_COMMAND
 // with BN_CLICKED and the control's id.
-//
-// Each control is a stock widget with its record beside it, a child object of the
-// widget that dies with it. A subclass of the widget would carry a copy of the
-// widget class's table of virtual functions, which the dynamic linker fills in
-// symbol by symbol at every start.
+// Each is a stock widget with its record beside it (control_record.h).
 #pragma once
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QObject>
 #include <QPushButton>
 
-#include "platform/qt/window_record.h"
-
-class ControlRecord : public QObject, public ws::Window {
-  public:
-    ControlRecord(QWidget& widget, int id) : QObject(&widget), ws::Window(widget, id) {}
-};
+#include "platform/qt/control_record.h"
 
 class PushButton final : public ControlRecord {
   public:

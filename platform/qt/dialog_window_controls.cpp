@@ -19,12 +19,12 @@ void DialogWindow::CreateControls() {
         QRect geometry = m_units.ToPixels(item.x, item.y, item.cx, item.cy);
         if (windowClass == u"edit") {
             auto* edit = new ByteLimitEdit(*this, item.id);
-            edit->setFrame((item.style & template_style::kBorder) != 0);
+            edit->Field().setFrame((item.style & template_style::kBorder) != 0);
             if (!text.isEmpty()) {  // a new field is empty with a fresh history
                 edit->SetText(ToAnsi(text));
             }
             // A reader names a field by the label before it, as the window system does.
-            edit->setAccessibleName(lastLabel);
+            edit->Field().setAccessibleName(lastLabel);
             control = edit;
         } else if (windowClass == u"button" && (item.style & template_style::kButtonKindMask) ==
                                                    template_style::kAutoCheckBox) {

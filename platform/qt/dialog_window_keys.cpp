@@ -62,7 +62,7 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
             if (modifiers != (event.key() == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier)) {
                 return false;
             }
-            if (auto* edit = dynamic_cast<ByteLimitEdit*>(&target)) {
+            if (auto* edit = dynamic_cast<ByteLimitEdit*>(FromWidget(&target))) {
                 edit->OpenEditMenu();
             } else {
                 Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');

@@ -65,17 +65,18 @@ void Drop(QWidget& edit, const QString& text) {
 
 class ByteLimitEditTest : public testing::Test {
   protected:
-    ByteLimitEditTest() : m_edit(new ByteLimitEdit(m_parent, 1000)) {
+    ByteLimitEditTest() : m_record(new ByteLimitEdit(m_parent, 1000)), m_edit(&m_record->Field()) {
         g_bells = 0;
         m_desktopBell = SetBellRinger([] { ++g_bells; });
     }
     ~ByteLimitEditTest() override { SetBellRinger(m_desktopBell); }
 
-    void Limit(std::size_t bytes) { m_edit->Send(EM_LIMITTEXT, bytes); }
-    std::string Bytes() const { return m_edit->Text(); }
+    void Limit(std::size_t bytes) { m_record->Send(EM_LIMITTEXT, bytes); }
+    std::string Bytes() const { return m_record->Text(); }
 
     Parent m_parent;
-    ByteLimitEdit* m_edit;
+    ByteLimitEdit* m_record;
+    QLineEdit* m_edit;  // the record's field
     BellRinger m_desktopBell = nullptr;
 };
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Routes, ByteLimitEditRouteTest,
 
 TEST_F(ByteLimitEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt) {
     Limit(3);
-    m_edit->SetText("\xD6\xD0\xCE\xC4");  // 中文
+    m_record->SetText("\xD6\xD0\xCE\xC4");  // 中文
     EXPECT_EQ(m_edit->text(), u"中文"_s);
     QTest::keyClick(m_edit, Qt::Key_End);
     QTest::keyClicks(m_edit, u"x"_s);
@@ -123,7 +124,7 @@ TEST_F(ByteLimitEditTest, ProgramTextMayExceedTheLimitAndTheUserCanOnlyShortenIt
 }
 
 TEST_F(ByteLimitEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
-    m_edit->SetText("\xFF\x41");
+    m_record->SetText("\xFF\x41");
     EXPECT_EQ(m_edit->text(), u"\uF8F5A"_s);
     EXPECT_EQ(Bytes(), "\xFF\x41");
 }
@@ -131,7 +132,7 @@ TEST_F(ByteLimitEditTest, UnchangedFieldGivesBackTheBytesSetEvenWhenNotGbk) {
 // Which bytes an edit keeps is the field bytes' rule (tests/rules/); here the
 // field keeps them through a commit and a deletion.
 TEST_F(ByteLimitEditTest, EditsKeepTheBytesOfUntouchedCharacters) {
-    m_edit->SetText("\xFF\x41\xFE");
+    m_record->SetText("\xFF\x41\xFE");
     QTest::keyClick(m_edit, Qt::Key_Home);
     Commit(*m_edit, u"z"_s);
     QTest::keyClick(m_edit, Qt::Key_End);
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UndoCase>& param) { return param.param.name; });
 
 TEST_F(ByteLimitEditTest, UndoBringsBackBytesThatAreNotGbk) {
-    m_edit->SetText("\xFF\x41");
+    m_record->SetText("\xFF\x41");
     QTest::keyClick(m_edit, Qt::Key_End);
     QTest::keyClick(m_edit, Qt::Key_Backspace);
     QTest::keyClick(m_edit, Qt::Key_Backspace);
@@ -193,8 +194,8 @@ TEST_F(ByteLimitEditTest, UndoBringsBackBytesThatAreNotGbk) {
 
 TEST_F(ByteLimitEditTest, ProgramTextStartsAFreshHistory) {
     QTest::keyClicks(m_edit, u"abc"_s);
-    m_edit->SetText("4142");
-    EXPECT_FALSE(m_edit->CanUndo());
+    m_record->SetText("4142");
+    EXPECT_FALSE(m_record->CanUndo());
     QTest::keyClick(m_edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Bytes(), "4142");
 }

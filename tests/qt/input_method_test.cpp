@@ -21,9 +21,9 @@ namespace {
 
 class InputMethodTest : public testing::Test {
   protected:
-    InputMethodTest() : m_edit(new ByteLimitEdit(m_parent, 1000)) {}
+    InputMethodTest() : m_record(new ByteLimitEdit(m_parent, 1000)), m_edit(&m_record->Field()) {}
 
-    void Limit(std::size_t bytes) { m_edit->Send(EM_LIMITTEXT, bytes); }
+    void Limit(std::size_t bytes) { m_record->Send(EM_LIMITTEXT, bytes); }
 
     // What an input method sends while the user composes.
     void Compose(const QString& preedit) {
@@ -38,7 +38,8 @@ class InputMethodTest : public testing::Test {
     }
 
     QWidget m_parent;
-    ByteLimitEdit* m_edit;
+    ByteLimitEdit* m_record;
+    QLineEdit* m_edit;  // the record's field
 };
 
 TEST_F(InputMethodTest, FieldsTakeInputMethods) {
@@ -94,7 +95,7 @@ TEST_P(InputMethodCaseTest, OnlyWhatIsCommittedIsTheFieldsTextAndCountsAgainstIt
             EXPECT_EQ(m_edit->inputMethodQuery(Qt::ImSurroundingText).toString(), shown);
         }
         if (step.bytes != nullptr) {
-            EXPECT_EQ(m_edit->Text(), step.bytes);
+            EXPECT_EQ(m_record->Text(), step.bytes);
         }
     }
 }
