@@ -3,19 +3,27 @@
 // dialog_window_placement.cpp places the window, dialog_window_system_menu.cpp
 // opens its system menu, dialog_window_keys.cpp is the dialog manager's keys
 // and dialog_window_default_processing.cpp the window system's answers.
+//
+// The window is a stock QDialog, owned by its record here, which watches the
+// dialog's events and its controls' keys through event filters: a subclass of
+// the dialog would carry a copy of QDialog's table of virtual functions, which
+// the dynamic linker fills in symbol by symbol at every start.
 #pragma once
 
 #include <QBasicTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMargins>
+#include <QObject>
+
+#include <memory>
 
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/menu_record.h"
 #include "platform/qt/window_record.h"
 #include "res/dialog_template.h"
 
-class DialogWindow final : public QDialog, public ws::Window {
+class DialogWindow final : public QObject, public ws::Window {
   public:
     // owner: the window that stays blocked while this one runs, or nullptr;
     // centre: placed by the framework's rule rather than where the template says.
@@ -26,6 +34,8 @@ class DialogWindow final : public QDialog, public ws::Window {
 
     // The dialog that holds the keyboard focus.
     static DialogWindow* Focused();
+
+    QDialog& Dialog() const { return *m_dialog; }
 
     // The first control with this id, or nullptr.
     ws::Window* Item(int id) const;
@@ -42,29 +52,34 @@ class DialogWindow final : public QDialog, public ws::Window {
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   protected:
-    bool event(QEvent* event) override;  // the placement's poll
+    // The dialog's own events and its controls' keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void reject() override;
+    void timerEvent(QTimerEvent* event) override;  // the placement's poll
 
   private:
     static constexpr int kPlacingMilliseconds = 1500;
     static constexpr int kPlacingPollMilliseconds = 50;
+
+    DialogWindow(std::unique_ptr<QDialog> dialog, const DialogTemplate& dialogTemplate,
+                 bool modalToOwner, bool centre);
+    // What the dialog's own events do that a stock QDialog's would not.
+    bool DialogEvent(QEvent& event);
 
     // dialog_window_controls.cpp
     void CreateControls();
     void ShowDefaultButton();
     // dialog_window_placement.cpp
     void Place();
+    void PlaceAgainWhileFraming();
     // dialog_window_system_menu.cpp
     void OpenSystemMenu(QPoint globalPosition);
     // dialog_window_keys.cpp
     bool HandleKey(const QKeyEvent& event, QWidget& target);
     void SendCommand(UINT id);
+    // dialog_window_default_processing.cpp
+    void Closing(QCloseEvent& event);
 
+    std::unique_ptr<QDialog> m_dialog;
     const DialogTemplate& m_template;
     DialogUnits m_units;
     UINT m_defaultId = IDOK;

@@ -18,7 +18,7 @@ void DialogWindow::CreateControls() {
         ws::Window* control = nullptr;
         QRect geometry = m_units.ToPixels(item.x, item.y, item.cx, item.cy);
         if (windowClass == u"edit") {
-            auto* edit = new ByteLimitEdit(*this, item.id);
+            auto* edit = new ByteLimitEdit(*m_dialog, item.id);
             edit->Field().setFrame((item.style & template_style::kBorder) != 0);
             if (!text.isEmpty()) {  // a new field is empty with a fresh history
                 edit->SetText(ToAnsi(text));
@@ -28,12 +28,12 @@ void DialogWindow::CreateControls() {
             control = edit;
         } else if (windowClass == u"button" && (item.style & template_style::kButtonKindMask) ==
                                                    template_style::kAutoCheckBox) {
-            auto* box = new CheckBox(*this, item.id);
+            auto* box = new CheckBox(*m_dialog, item.id);
             box->Box().setText(text);
             box->Box().setContextMenuPolicy(Qt::PreventContextMenu);
             control = box;
         } else if (windowClass == u"button") {
-            auto* button = new PushButton(*this, item.id);
+            auto* button = new PushButton(*m_dialog, item.id);
             button->Button().setText(text);
             button->Button().setContextMenuPolicy(Qt::PreventContextMenu);
             if ((item.style & template_style::kButtonKindMask) == template_style::kDefPushButton) {
@@ -41,7 +41,7 @@ void DialogWindow::CreateControls() {
             }
             control = button;
         } else {
-            auto* label = new StaticText(*this, item.id);
+            auto* label = new StaticText(*m_dialog, item.id);
             if ((item.style & template_style::kStaticKindMask) == template_style::kStaticIcon) {
                 // An icon static takes the icon's own size.
                 const HICON icon = LoadIconResource(item.imageId);
@@ -92,7 +92,7 @@ void DialogWindow::FocusFirstTabStop() {
 }
 
 void DialogWindow::ShowDefaultButton() {
-    for (QObject* child : children()) {
+    for (QObject* child : m_dialog->children()) {
         if (auto* button = dynamic_cast<PushButton*>(FromWidget(qobject_cast<QWidget*>(child)))) {
             button->Button().setDefault(static_cast<UINT>(button->Id()) == m_defaultId);
         }

@@ -9,14 +9,10 @@
 #include "platform/qt/icon_record.h"
 #include "platform/qt/paint_record.h"
 
-void DialogWindow::closeEvent(QCloseEvent* event) {
+void DialogWindow::Closing(QCloseEvent& event) {
     // The window manager's close button is the system menu's Close.
-    event->ignore();
+    event.ignore();
     Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-}
-
-void DialogWindow::reject() {
-    SendCommand(IDCANCEL);
 }
 
 LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -27,12 +23,12 @@ LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
                     Send(WM_CLOSE);
                     break;
                 case SC_MOVE:
-                    if (QWindow* handle = windowHandle()) {
+                    if (QWindow* handle = m_dialog->windowHandle()) {
                         handle->startSystemMove();
                     }
                     break;
                 case SC_KEYMENU:
-                    OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+                    OpenSystemMenu(m_dialog->mapToGlobal(QPoint(0, 0)));
                     break;
                 default:
                     break;
@@ -49,13 +45,14 @@ LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
             const std::size_t which = wParam == ICON_BIG ? 1 : 0;
             const HICON previous = m_icons[which];
             m_icons[which] = reinterpret_cast<HICON>(lParam);
-            setWindowIcon(ToQIcon(m_icons[1] != nullptr ? m_icons[1] : m_icons[0]));
+            m_dialog->setWindowIcon(ToQIcon(m_icons[1] != nullptr ? m_icons[1] : m_icons[0]));
             return reinterpret_cast<LRESULT>(previous);
         }
         case WM_ICONERASEBKGND: {
             const auto* context = reinterpret_cast<const ws::PaintContext*>(wParam);
             if (context != nullptr && context->Painter() != nullptr) {
-                context->Painter()->fillRect(ClientRect(), palette().color(QPalette::Window));
+                context->Painter()->fillRect(ClientRect(),
+                                             m_dialog->palette().color(QPalette::Window));
             }
             return TRUE;
         }

@@ -78,18 +78,3 @@ bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
             return false;
     }
 }
-
-bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        if (auto* widget = qobject_cast<QWidget*>(watched)) {
-            return HandleKey(*static_cast<QKeyEvent*>(event), *widget);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void DialogWindow::keyPressEvent(QKeyEvent* event) {
-    if (!HandleKey(*event, *this)) {
-        QWidget::keyPressEvent(event);
-    }
-}

@@ -17,17 +17,17 @@ void DialogWindow::RunModal() {
     }
     m_placing.start();
     Place();
-    exec();
+    m_dialog->exec();
 }
 
 void DialogWindow::Place() {
     // Centred, frame and all: over the owner's frame, or in the screen's work
     // area. move() places the frame.
-    const QMargins frame = FrameOrGuess(*this);
+    const QMargins frame = FrameOrGuess(*m_dialog);
     m_placedWithFrame = frame;
-    QWidget* owner = parentWidget();
+    QWidget* owner = m_dialog->parentWidget();
     QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    const QSize outer = size().grownBy(frame);
+    const QSize outer = m_dialog->size().grownBy(frame);
     QPoint position;
     if (m_centre) {
         position = CentredPosition(outer, owner);
@@ -37,36 +37,27 @@ void DialogWindow::Place() {
                                                : QRect();
         position = area.topLeft() + m_units.ToPixels(m_template.x, m_template.y);
     }
-    move(position);
+    m_dialog->move(position);
 }
 
-bool DialogWindow::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowActivate:
-        case QEvent::Timer:
-            if (m_placing.isValid() && !m_placing.hasExpired(kPlacingMilliseconds)) {
-                // No frame yet means the window manager has still to frame
-                // it, not that it will have none.
-                if (const QMargins frame = FrameOrGuess(*this);
-                    !frame.isNull() && frame != m_placedWithFrame) {
-                    Place();
-                }
-                if (!m_placingTimer.isActive()) {
-                    m_placingTimer.start(kPlacingPollMilliseconds, this);
-                }
-            } else {
-                m_placingTimer.stop();
-            }
-            if (event->type() == QEvent::Timer &&
-                static_cast<QTimerEvent*>(event)->timerId() == m_placingTimer.timerId()) {
-                return true;
-            }
-            break;
-        default:
-            break;
+void DialogWindow::PlaceAgainWhileFraming() {
+    if (m_placing.isValid() && !m_placing.hasExpired(kPlacingMilliseconds)) {
+        // No frame yet means the window manager has still to frame it, not that
+        // it will have none.
+        if (const QMargins frame = FrameOrGuess(*m_dialog);
+            !frame.isNull() && frame != m_placedWithFrame) {
+            Place();
+        }
+        if (!m_placingTimer.isActive()) {
+            m_placingTimer.start(kPlacingPollMilliseconds, this);
+        }
+    } else {
+        m_placingTimer.stop();
     }
-    return QDialog::event(event);
+}
+
+void DialogWindow::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_placingTimer.timerId()) {
+        PlaceAgainWhileFraming();
+    }
 }

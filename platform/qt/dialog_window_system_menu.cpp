@@ -1,7 +1,6 @@
 // The dialog's system menu, which the constructor fills, and opening it.
 #include "platform/qt/dialog_window.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 
 HMENU DialogWindow::SystemMenu() {
@@ -12,7 +11,7 @@ void DialogWindow::OpenSystemMenu(QPoint globalPosition) {
     if (!m_hasSystemMenu) {
         return;
     }
-    QMenu menu(this);
+    QMenu menu(m_dialog.get());
     for (const ws::Menu::Item& item : m_systemMenuItems.items) {
         if ((item.flags & MF_SEPARATOR) != 0) {
             menu.addSeparator();
@@ -23,8 +22,4 @@ void DialogWindow::OpenSystemMenu(QPoint globalPosition) {
     if (QAction* chosen = menu.exec(globalPosition)) {
         Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toULongLong()), 0);
     }
-}
-
-void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-    OpenSystemMenu(event->globalPos());
 }

@@ -24,12 +24,16 @@ ws::Window::Window(QWidget& widget, int id) : m_widget(widget), m_id(id) {
 }
 
 ws::Window::~Window() {
+    Forget();
+    if (m_pWnd != nullptr) {
+        ws::WindowDestroyed(*m_pWnd, this);
+    }
+}
+
+void ws::Window::Forget() {
     const auto found = Records().find(&m_widget);
     if (found != Records().end() && found->second == this) {
         Records().erase(found);
-    }
-    if (m_pWnd != nullptr) {
-        ws::WindowDestroyed(*m_pWnd, this);
     }
 }
 

@@ -54,6 +54,10 @@ class ws::Window {
     void PaintMinimised(QSize client, QPainter& painter);
 
   protected:
+    // From now on the widget has no record: for a record that outlives the start
+    // of its widget's destruction, so that nothing reaches it from the dying widget.
+    void Forget();
+
     // Sends WM_PAINT from within the widget's paint event.
     void PaintFromEvent();
 

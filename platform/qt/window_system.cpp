@@ -119,7 +119,7 @@ INT_PTR ws::RunModalDialog(CDialog& dialog, int templateId, HWND owner, bool cen
         window->FocusFirstTabStop();
     }
     window->RunModal();
-    const INT_PTR result = window->Ended() ? window->result() : -1;
+    const INT_PTR result = window->Ended() ? window->Dialog().result() : -1;
     // Destroying the window detaches the dialog object and every control's object.
     window.reset();
     return result;
