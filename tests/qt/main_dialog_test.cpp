@@ -38,6 +38,22 @@ TEST_F(MainDialogTest, ControlsAreNamedByLabelOrCaptionAndTheDirectionNameFollow
     });
 }
 
+// A screen reader's toggle on a check box is a click, as on the window system:
+// the dialog hears BN_CLICKED and renames the direction box.
+TEST_F(MainDialogTest, AReadersToggleOnTheDirectionBoxIsAClick) {
+    Run([&](driver::Shown&) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(DialogItemWidget(m_dialog, IDC_DIRECTION));
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(Text(IDC_DIRECTION), "<<--还原为原始字串");
+        EXPECT_FALSE(accessible->state().checked);  // it starts checked
+    });
+}
+
 // The box's button speaks the program's language, its title bar is wide enough
 // for the caption, and Ctrl+C copies its text as Windows' boxes do.
 TEST_F(MainDialogTest, TheMessageBoxIsDrawnInChineseAndCopiesItsText) {
