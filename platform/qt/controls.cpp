@@ -1,66 +1,15 @@
 #include "platform/qt/controls.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <utility>
 
 namespace {
 
-void ReportClicks(QAbstractButton& button, ws::Window& control) {
-    QObject::connect(&button, &QAbstractButton::clicked, &button, [&control] {
-        if (ws::Window* dialog = ws::Window::FromWidget(control.Widget().window())) {
-            dialog->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(control.Id()), BN_CLICKED),
-                         reinterpret_cast<LPARAM>(&control));
-        }
-    });
-}
-
-// A screen reader's "toggle" on a check box is a click, as it is on the window
-// system: the dialog hears BN_CLICKED. Qt's own toggle action flips the state
-// without a click, so the dialog would never know.
-class CheckBoxAccessible final : public QAccessibleWidget {
-  public:
-    explicit CheckBoxAccessible(QCheckBox& box) : QAccessibleWidget(&box, QAccessible::CheckBox) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && Box().accessibleName().isEmpty()) {
-            return WithoutMnemonic(Box().text());
-        }
-        return QAccessibleWidget::text(kind);
+// What the dialog hears of a click.
+void ReportClick(ws::Window& control) {
+    if (ws::Window* dialog = ws::Window::FromWidget(control.Widget().window())) {
+        dialog->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(control.Id()), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(&control));
     }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = Box().checkState() == Qt::Checked;
-        state.checkStateMixed = Box().checkState() == Qt::PartiallyChecked;
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override {
-        if (action == toggleAction()) {
-            if (Box().isEnabled()) {
-                Box().click();
-            }
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
-
-  private:
-    QCheckBox& Box() const { return *static_cast<QCheckBox*>(widget()); }
-};
-
-QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
-    // Only the template's check boxes: a box of the toolkit's own keeps its behaviour.
-    auto* box = qobject_cast<QCheckBox*>(object);
-    if (box != nullptr && dynamic_cast<CheckBox*>(ws::Window::FromWidget(box)) != nullptr) {
-        return new CheckBoxAccessible(*box);
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -70,7 +19,7 @@ PushButton::PushButton(QWidget& parent, int id) : PushButton(*new QPushButton(&p
 PushButton::PushButton(QPushButton& button, int id) : ControlRecord(button, id), m_button(button) {
     // Enter is the dialog's to route, not the button's.
     m_button.setAutoDefault(false);
-    ReportClicks(m_button, *this);
+    connect(&m_button, &QAbstractButton::clicked, this, [this] { ReportClick(*this); });
 }
 
 void PushButton::ShowCaption(const QString& caption) {
@@ -84,12 +33,19 @@ QString PushButton::Caption() const {
 CheckBox::CheckBox(QWidget& parent, int id) : CheckBox(*new QCheckBox(&parent), id) {}
 
 CheckBox::CheckBox(QCheckBox& box, int id) : ControlRecord(box, id), m_box(box) {
-    static const bool kAccessibleInstalled = [] {
-        QAccessible::installFactory(AccessibleControl);
-        return true;
-    }();
-    (void)kAccessibleInstalled;
-    ReportClicks(m_box, *this);
+    connect(&m_box, &QAbstractButton::clicked, this, [this] { ReportClick(*this); });
+    // A screen reader's "toggle" is a click, as it is on the window system: the
+    // dialog hears BN_CLICKED. The toolkit's toggle action flips the state with no
+    // click, so a flip that no press led to, and that the program did not ask
+    // for, is reported as one. Every click, by mouse, key or program, presses
+    // the box before it flips it and releases it after.
+    connect(&m_box, &QAbstractButton::pressed, this, [this] { m_pressed = true; });
+    connect(&m_box, &QAbstractButton::released, this, [this] { m_pressed = false; });
+    connect(&m_box, &QAbstractButton::toggled, this, [this] {
+        if (!m_pressed && !m_settingCheck) {
+            ReportClick(*this);
+        }
+    });
 }
 
 void CheckBox::ShowCaption(const QString& caption) {
@@ -106,11 +62,14 @@ LRESULT CheckBox::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) 
             return m_box.checkState() == Qt::Checked            ? BST_CHECKED
                    : m_box.checkState() == Qt::PartiallyChecked ? BST_INDETERMINATE
                                                                 : BST_UNCHECKED;
-        case BM_SETCHECK:
+        case BM_SETCHECK: {
+            const bool setting = std::exchange(m_settingCheck, true);
             m_box.setCheckState(wParam == BST_CHECKED         ? Qt::Checked
                                 : wParam == BST_INDETERMINATE ? Qt::PartiallyChecked
                                                               : Qt::Unchecked);
+            m_settingCheck = setting;
             return 0;
+        }
         default:
             return ws::Window::DefaultProcessing(message, wParam, lParam);
     }

@@ -35,6 +35,8 @@ class CheckBox final : public ControlRecord {
     QString Caption() const override;
 
     QCheckBox& m_box;
+    bool m_pressed = false;       // between the box's press and its release
+    bool m_settingCheck = false;  // BM_SETCHECK is changing the state
 };
 
 class StaticText final : public ControlRecord {
