@@ -60,4 +60,9 @@ trap - EXIT
 #    installed silently into the same prefix, started from its shortcut and uninstalled.
 run ./tools/check_windows_package.sh out/windows
 
+# 7. The browser build, with Emscripten: the code page over its tables, the codecs and the
+#    core, whose tests run under Node.
+run ./tools/build_web.sh out/web
+run ctest --test-dir out/web --output-on-failure -j"$jobs"
+
 echo; echo "All tests passed."

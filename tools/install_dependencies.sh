@@ -38,14 +38,19 @@ windows_packages=(
     googletest wine wine64 fonts-wine fonts-arphic-uming locales
     nsis unzip python3 xvfb xdotool xclip x11-utils
 )
+# The browser build: Debian's Emscripten, and GoogleTest's source to build with it.
+web_packages=(
+    emscripten googletest
+)
 
 case "${1:-all}" in
     build) wanted=("${build_packages[@]}" "${runtime_packages[@]}") ;;
     package) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
+    web) wanted=("${web_packages[@]}") ;;
     all) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}"
-                 "${package_packages[@]}" "${windows_packages[@]}") ;;
-    *) echo "usage: $0 [build|package|windows|all]" >&2; exit 2 ;;
+                 "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}") ;;
+    *) echo "usage: $0 [build|package|windows|web|all]" >&2; exit 2 ;;
 esac
 
 missing=()

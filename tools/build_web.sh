@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the browser configuration with Debian's Emscripten into out/web (or the folder
+# given); installs what is missing first. Its tests run under Node: ctest --test-dir
+# out/web.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/install_dependencies.sh web
+
+# Emscripten's JavaScript optimiser runs on the machine's node, which finds Debian's
+# acorn only here.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+build=${1:-out/web}
+# Emscripten's toolchain runs programs with node --experimental-wasm-threads, an option
+# Node 20 no longer knows; the programs need none.
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
+    -DQUORLIN_GUI=OFF -DQUORLIN_BENCH=OFF
+cmake --build "$build" -j"${QUORLIN_JOBS:-$(nproc)}"
