@@ -170,8 +170,8 @@ void ByteLimitEdit::ExecEditMenu(QPoint globalPosition) {
     for (QAction* action : menu->actions()) {
         if (action->objectName() == u"edit-undo" || action->objectName() == u"edit-redo") {
             const bool undo = action->objectName() == u"edit-undo";
-            disconnect(action, &QAction::triggered, &m_field,
-                       undo ? &QLineEdit::undo : &QLineEdit::redo);
+            // The action's one connection to the field is the toolkit's undo or redo.
+            action->disconnect(&m_field);
             action->setEnabled(!m_field.isReadOnly() && (undo ? CanUndo() : CanRedo()));
             connect(action, &QAction::triggered, this, [this, undo] { undo ? Undo() : Redo(); });
         }

@@ -16,7 +16,7 @@ void DialogWindow::OpenSystemMenu(QPoint globalPosition) {
         if ((item.flags & MF_SEPARATOR) != 0) {
             menu.addSeparator();
         } else {
-            menu.addAction(item.Shown())->setData(QVariant::fromValue<qulonglong>(item.id));
+            menu.addAction(item.Shown())->setData(QVariant(static_cast<qulonglong>(item.id)));
         }
     }
     if (QAction* chosen = menu.exec(globalPosition)) {

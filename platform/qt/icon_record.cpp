@@ -2,24 +2,28 @@
 
 #include <QPixmap>
 
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/xpm_image.h"
 #include "res/icons.h"
 
 HICON LoadIconResource(int id) {
     // Images only: they need no running toolkit, so living until process exit is safe.
-    static std::map<int, std::unique_ptr<ws::Icon>> loaded;
-    auto found = loaded.find(id);
-    if (found == loaded.end()) {
-        const char* const* xpm = FindIconXpm(id);
-        if (xpm == nullptr) {
-            return nullptr;
+    // The resources hold one icon, so a list is all the lookup needs.
+    static std::vector<std::pair<int, std::unique_ptr<ws::Icon>>> loaded;
+    for (const auto& [loadedId, icon] : loaded) {
+        if (loadedId == id) {
+            return icon.get();
         }
-        found = loaded.emplace(id, std::make_unique<ws::Icon>(ws::Icon{ImageFromXpm(xpm)})).first;
     }
-    return found->second.get();
+    const char* const* xpm = FindIconXpm(id);
+    if (xpm == nullptr) {
+        return nullptr;
+    }
+    loaded.emplace_back(id, std::make_unique<ws::Icon>(ws::Icon{ImageFromXpm(xpm)}));
+    return loaded.back().second.get();
 }
 
 QIcon ToQIcon(HICON icon) {
