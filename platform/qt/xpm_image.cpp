@@ -39,16 +39,16 @@ std::optional<Header> ReadHeader(std::string_view line) {
     return header;
 }
 
-std::optional<QRgb> ReadColour(std::string_view spec) {
-    if (spec == "None" || spec == "none") {
+std::optional<QRgb> ReadColour(std::string_view value) {
+    if (value == "None" || value == "none") {
         return 0u;  // transparent, and premultiplied black
     }
-    if (spec.size() != 7 || spec[0] != '#') {
+    if (value.size() != 7 || value[0] != '#') {
         return std::nullopt;
     }
     unsigned rgb = 0;
-    const auto [next, error] = std::from_chars(spec.data() + 1, spec.data() + 7, rgb, 16);
-    if (error != std::errc() || next != spec.data() + 7) {
+    const auto [next, error] = std::from_chars(value.data() + 1, value.data() + 7, rgb, 16);
+    if (error != std::errc() || next != value.data() + 7) {
         return std::nullopt;
     }
     return 0xFF000000u | rgb;
@@ -73,7 +73,7 @@ std::optional<QImage> PlainXpmImage(const char* const* xpm) {
     std::vector<QRgb> palette(std::size_t{1} << (8 * cpp), kUnset);
     for (int colour = 1; colour <= header->colours; ++colour) {
         const std::string_view line = xpm[colour];
-        // "<chars> c <spec>", the one key our resources use.
+        // "<chars> c <value>", the one key our resources use.
         if (line.size() < cppBytes + 4 || line.substr(cppBytes, 3) != " c ") {
             return std::nullopt;
         }
