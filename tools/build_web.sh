@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser configuration with Debian's Emscripten into out/web (or the folder
-# given); installs what is missing first. Its tests run under Node: ctest --test-dir
-# out/web.
+# given): the page, quorlin.html, and the tests, which run under Node or, those that
+# need a DOM, in headless Chromium (ctest --test-dir out/web). Installs what is missing
+# first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install_dependencies.sh web
@@ -14,5 +15,5 @@ build=${1:-out/web}
 # Node 20 no longer knows; the programs need none.
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
-    -DQUORLIN_GUI=OFF -DQUORLIN_BENCH=OFF
+    -DQUORLIN_BENCH=OFF
 cmake --build "$build" -j"${QUORLIN_JOBS:-$(nproc)}"

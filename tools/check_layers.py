@@ -2,7 +2,7 @@
 """Checks the program's layers by its #include lines, and fails naming what breaks them:
 
 - a system's headers only in its own folders: <windows.h> and the Win32 headers in
-  platform/win32/ and codepage/win32/, Qt's in platform/qt/;
+  platform/win32/ and codepage/win32/, Qt's in platform/qt/, Emscripten's in platform/web/;
 - no file that sees <windows.h> also sees the framework's names (platform/vocabulary/win_types.h),
   directly or through other headers;
 - the framework in platform/ (framework/, rules/, vocabulary/, backend_interface/)
@@ -22,7 +22,7 @@ from pathlib import Path
 PROGRAM = ("app", "core", "codec", "codepage", "platform", "res")
 WIN32_HEADERS = {"windows.h", "commctrl.h", "imm.h"}
 WIN32_FOLDERS = ("platform/win32/", "codepage/win32/")
-BACKEND_FOLDERS = ("platform/qt/", "platform/win32/")
+BACKEND_FOLDERS = ("platform/qt/", "platform/win32/", "platform/web/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 
 
@@ -61,6 +61,8 @@ def main():
                 problems.append(f"{f}: includes <{name}> outside the Win32 folders")
             if re.match(r"Q[A-Za-z]+$", name) and not f.startswith("platform/qt/"):
                 problems.append(f"{f}: includes Qt's <{name}> outside platform/qt/")
+            if name.startswith("emscripten") and not f.startswith("platform/web/"):
+                problems.append(f"{f}: includes Emscripten's <{name}> outside platform/web/")
         for name in local:
             if (
                 f.startswith("platform/")

@@ -85,13 +85,13 @@ ByteLimitEdit::ByteLimitEdit(QLineEdit& field, int id)
     connect(&m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_acceptedText = text;
         if (!m_settingText) {
-            m_history.Edited(text, m_field.cursorPosition(), m_typing);
+            m_history.Edited(Utf16Of(text), m_field.cursorPosition(), m_typing);
         }
     });
 }
 
 void ByteLimitEdit::SetText(std::string_view bytes) {
-    Show(m_history.Reset(bytes), -1);
+    Show(QString::fromStdU16String(m_history.Reset(bytes)), -1);
 }
 
 std::string ByteLimitEdit::Text() const {
@@ -100,12 +100,12 @@ std::string ByteLimitEdit::Text() const {
 
 void ByteLimitEdit::Undo() {
     const UndoHistory::State& state = m_history.Undo();
-    Show(ShownText(state.bytes), state.cursor);
+    Show(QString::fromStdU16String(state.bytes.Shown()), state.cursor);
 }
 
 void ByteLimitEdit::Redo() {
     const UndoHistory::State& state = m_history.Redo();
-    Show(ShownText(state.bytes), state.cursor);
+    Show(QString::fromStdU16String(state.bytes.Shown()), state.cursor);
 }
 
 void ByteLimitEdit::Show(const QString& text, int cursor) {

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "platform/qt/control_record.h"
-#include "platform/qt/undo_history.h"
+#include "platform/rules/undo_history.h"
 
 class ByteLimitEdit;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/rules/mnemonics.h"
+
 namespace {
 
 // What the dialog hears of a click.
@@ -92,12 +94,5 @@ QString StaticText::Caption() const {
 }
 
 QString WithoutMnemonic(const QString& caption) {
-    QString plain;
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption[at] == u'&' && at + 1 < caption.size()) {
-            ++at;
-        }
-        plain += caption[at];
-    }
-    return plain;
+    return QString::fromStdU16String(::WithoutMnemonic(Utf16Of(caption)));
 }

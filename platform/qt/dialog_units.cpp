@@ -2,34 +2,24 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
 namespace {
 
-// Rounds as the window system's MulDiv does, half away from zero.
-int MulDiv(int number, int numerator, int denominator) {
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : (product - half) / denominator);
+DialogUnits Measured(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return DialogUnits(metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+                       metrics.height());
 }
 
 }  // namespace
 
-DialogUnits::DialogUnits(const QFont& font) : m_font(font) {
-    const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_baseX = std::max(1, (letters / 26 + 1) / 2);
-    m_baseY = std::max(1, metrics.height());
+DialogFontUnits::DialogFontUnits(const QFont& font) : m_font(font), m_units(Measured(font)) {}
+
+QPoint DialogFontUnits::ToPixels(int x, int y) const {
+    return {m_units.ToPixelsX(x), m_units.ToPixelsY(y)};
 }
 
-QPoint DialogUnits::ToPixels(int x, int y) const {
-    return {MulDiv(x, m_baseX, 4), MulDiv(y, m_baseY, 8)};
-}
-
-QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
-    const QPoint topLeft = ToPixels(x, y);
-    const QPoint size = ToPixels(cx, cy);
-    return {topLeft, QSize(size.x(), size.y())};
+QRect DialogFontUnits::ToPixels(int x, int y, int cx, int cy) const {
+    const ws::Rect rect = m_units.ToPixels(x, y, cx, cy);
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }

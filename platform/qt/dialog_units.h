@@ -1,14 +1,15 @@
-// The dialog units measured from a dialog's font, by the window system's rule: a horizontal unit is
-// a quarter of the font's average width of the 52 letters A-Z a-z, a vertical unit an eighth of its
-// height.
+// A dialog's font and its dialog units (platform/rules/dialog_units.h), measured
+// with the toolkit's metrics.
 #pragma once
 
 #include <QFont>
 #include <QRect>
 
-class DialogUnits {
+#include "platform/rules/dialog_units.h"
+
+class DialogFontUnits {
   public:
-    explicit DialogUnits(const QFont& font);
+    explicit DialogFontUnits(const QFont& font);
 
     const QFont& Font() const { return m_font; }
     QPoint ToPixels(int x, int y) const;
@@ -16,6 +17,5 @@ class DialogUnits {
 
   private:
     QFont m_font;
-    int m_baseX;
-    int m_baseY;
+    DialogUnits m_units;
 };

@@ -10,6 +10,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/dialog_face.h"
 #include "platform/qt/qt_strings.h"
+#include "platform/rules/system_texts.h"
 #include "res/template_styles.h"
 
 namespace {
@@ -39,8 +40,8 @@ DialogWindow::DialogWindow(std::unique_ptr<QDialog> dialog, const DialogTemplate
       // What a modal frame's system menu offers: it cannot be resized,
       // minimised or maximised.
       m_systemMenuItems{{
-          {MF_STRING, SC_MOVE, FromResource(FindQtString(IDS_SYSTEM_MOVE))},
-          {MF_STRING, SC_CLOSE, FromResource(FindQtString(IDS_SYSTEM_CLOSE))},
+          {MF_STRING, SC_MOVE, FromResource(FindSystemText(IDS_SYSTEM_MOVE))},
+          {MF_STRING, SC_CLOSE, FromResource(FindSystemText(IDS_SYSTEM_CLOSE))},
       }} {
     m_dialog->setFont(m_units.Font());
     m_dialog->setWindowTitle(FromResource(dialogTemplate.title));

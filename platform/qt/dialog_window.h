@@ -81,7 +81,7 @@ class DialogWindow final : public QObject, public ws::Window {
 
     std::unique_ptr<QDialog> m_dialog;
     const DialogTemplate& m_template;
-    DialogUnits m_units;
+    DialogFontUnits m_units;
     UINT m_defaultId = IDOK;
     bool m_hasSystemMenu;
     bool m_centre;

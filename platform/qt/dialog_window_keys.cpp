@@ -1,5 +1,5 @@
 // The keys the window system's dialog manager handles before a control sees
-// them: F1, Escape, Enter and the system menu's keys.
+// them (platform/rules/dialog_keys.h), carried out on the toolkit's widgets.
 #include "platform/qt/dialog_window.h"
 
 #include <QKeyEvent>
@@ -7,6 +7,7 @@
 #include "platform/backend_interface/window_events.h"
 #include "platform/qt/byte_limit_edit.h"
 #include "platform/qt/controls.h"
+#include "platform/rules/dialog_keys.h"
 
 namespace {
 
@@ -17,6 +18,28 @@ unsigned HeldModifiers(Qt::KeyboardModifiers modifiers) {
            (modifiers.testFlag(Qt::MetaModifier) ? ws::kSystemKey : 0u);
 }
 
+DialogKey KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_F1:
+            return DialogKey::F1;
+        case Qt::Key_Escape:
+            return DialogKey::Escape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return DialogKey::Return;
+        case Qt::Key_Space:
+            return DialogKey::Space;
+        case Qt::Key_Menu:
+            return DialogKey::Menu;
+        case Qt::Key_F10:
+            return DialogKey::F10;
+        case Qt::Key_F4:
+            return DialogKey::F4;
+        default:
+            return DialogKey::Other;
+    }
+}
+
 }  // namespace
 
 void DialogWindow::SendCommand(UINT id) {
@@ -25,56 +48,40 @@ void DialogWindow::SendCommand(UINT id) {
 }
 
 bool DialogWindow::HandleKey(const QKeyEvent& event, QWidget& target) {
-    const Qt::KeyboardModifiers modifiers =
-        event.modifiers() &
-        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    switch (event.key()) {
-        case Qt::Key_F1:
-            return ws::HelpKeyPressed(this, HeldModifiers(modifiers));
-        case Qt::Key_Escape:
+    const unsigned modifiers = HeldModifiers(event.modifiers());
+    FocusedControl focus = FocusedControl::Other;
+    auto* button = dynamic_cast<PushButton*>(FromWidget(&target));
+    auto* edit = dynamic_cast<ByteLimitEdit*>(FromWidget(&target));
+    if (button != nullptr && button->Button().isEnabled()) {
+        focus = FocusedControl::PushButton;
+    } else if (edit != nullptr) {
+        focus = FocusedControl::Edit;
+    }
+    switch (DialogManagerKey(KeyOf(event.key()), modifiers, focus)) {
+        case DialogKeyAction::None:
+        case DialogKeyAction::NextTabStop:  // the toolkit's own focus chain is the tab order
+        case DialogKeyAction::PreviousTabStop:
+            return false;
+        case DialogKeyAction::Help:
+            return ws::HelpKeyPressed(this, modifiers);
+        case DialogKeyAction::Cancel:
             SendCommand(IDCANCEL);
             return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (modifiers != Qt::NoModifier) {
-                return false;
-            }
-            // A focused push button is clicked; anywhere else Enter is the default
-            // push button's command, whether or not a button has that id.
-            if (auto* button = dynamic_cast<PushButton*>(FromWidget(&target));
-                button != nullptr && button->Button().isEnabled()) {
-                button->Button().click();
-            } else {
-                SendCommand(LOWORD(m_defaultId));
-            }
+        case DialogKeyAction::ClickFocused:
+            button->Button().click();
             return true;
-        case Qt::Key_Space:
-            if (modifiers != Qt::AltModifier) {
-                return false;
-            }
+        case DialogKeyAction::DefaultCommand:
+            SendCommand(LOWORD(m_defaultId));
+            return true;
+        case DialogKeyAction::KeyMenu:
             Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');
             return true;
-        case Qt::Key_Menu:
-        case Qt::Key_F10:
-            // Window managers keep Alt+Space for their own window menu, so the
-            // keys that open a context menu open ours too; in an edit field
-            // they open the field's own menu, as a right click does.
-            if (modifiers != (event.key() == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier)) {
-                return false;
-            }
-            if (auto* edit = dynamic_cast<ByteLimitEdit*>(FromWidget(&target))) {
-                edit->OpenEditMenu();
-            } else {
-                Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');
-            }
+        case DialogKeyAction::EditMenu:
+            edit->OpenEditMenu();
             return true;
-        case Qt::Key_F4:
-            if (modifiers != Qt::AltModifier) {
-                return false;
-            }
+        case DialogKeyAction::Close:
             Send(WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
-        default:
-            return false;
     }
+    return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_strings.h"
 #include "platform/qt/window_record.h"
 #include "platform/rules/module_names.h"
+#include "platform/rules/system_texts.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -101,7 +102,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, 
     }
     // MB_OK is the only kind the program asks for: one "确定" button.
     QPushButton* ok =
-        box.addButton(FromResource(FindQtString(IDS_BUTTON_OK)), QMessageBox::AcceptRole);
+        box.addButton(FromResource(FindSystemText(IDS_BUTTON_OK)), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     WidenForCaption(box, caption);

@@ -20,9 +20,6 @@ constexpr QtString kStrings[] = {
     {IDP_NO_CHINESE_FONT,
      "%1：找不到中文字体，界面文字会显示为方框；请安装 fonts-arphic-uming 软件包（sudo apt-get "
      "install fonts-arphic-uming）。"},
-    {IDS_SYSTEM_MOVE, "移动(&M)"},
-    {IDS_SYSTEM_CLOSE, "关闭(&C)\tAlt+F4"},
-    {IDS_BUTTON_OK, "确定"},
 };
 
 }  // namespace

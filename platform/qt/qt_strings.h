@@ -1,6 +1,6 @@
 // The Qt backend's own strings: what the Linux start-up says about displays,
-// platform plugins and fonts, and the texts Windows would bring itself. The Windows program has no
-// use for them, so they stay out of the shared string table in res/.
+// platform plugins and fonts. The Windows program has no use for them, so they
+// stay out of the shared string table in res/.
 #pragma once
 
 // The platform's range, next to the shared strings of res/resource_ids.h.
@@ -14,10 +14,6 @@ inline constexpr unsigned IDP_X_SERVER_SILENT = 0xF128;     // %2 DISPLAY
 inline constexpr unsigned IDP_WAYLAND_SILENT = 0xF129;      // %2 the compositor's socket
 inline constexpr unsigned IDP_PLATFORM_FAILED_ON = 0xF12A;  // %2 the plugin, %3 its display
 inline constexpr unsigned IDP_NO_CHINESE_FONT = 0xF12F;     // %1 the application name
-// What Windows draws itself: the system menu's entries and the message box's button.
-inline constexpr unsigned IDS_SYSTEM_MOVE = 0xF130;
-inline constexpr unsigned IDS_SYSTEM_CLOSE = 0xF131;
-inline constexpr unsigned IDS_BUTTON_OK = 0xF132;
 
 // The string with this id, or nullptr when there is none.
 const char* FindQtString(unsigned id);

@@ -1,9 +1,8 @@
 // The edit field's own undo and redo, of whole states, bytes included, so that they
 // survive an edit that was cut or filtered and bring back bytes that are not GBK,
-// instead of encoding the text that is shown again.
+// instead of encoding the text that is shown again. One history for every backend
+// whose field is not the window system's own.
 #pragma once
-
-#include <QString>
 
 #include <cstddef>
 #include <string>
@@ -26,11 +25,11 @@ class UndoHistory {
 
     // The program sets the text: a new start with nothing to undo. Returns the text to
     // show.
-    QString Reset(std::string_view bytes);
+    const std::u16string& Reset(std::string_view bytes);
 
     // The user changed the shown text to text. Typing one character after another is
     // one step of undo; anything else is a step of its own.
-    void Edited(const QString& text, int cursor, bool typed);
+    void Edited(std::u16string_view shown, int cursor, bool typed);
 
     bool CanUndo() const { return m_current > 0; }
     bool CanRedo() const { return m_current + 1 < m_states.size(); }
@@ -45,6 +44,3 @@ class UndoHistory {
     std::size_t m_current = 0;
     bool m_typing = false;  // the current state ends a run of typed characters
 };
-
-// The shown text of a state, as the widget takes it.
-QString ShownText(const FieldBytes& bytes);

@@ -1,27 +1,21 @@
-#include "platform/qt/undo_history.h"
+#include "platform/rules/undo_history.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt/window_record.h"
 #include "platform/rules/utf16_characters.h"
-
-QString ShownText(const FieldBytes& bytes) {
-    return QString::fromStdU16String(bytes.Shown());
-}
 
 UndoHistory::UndoHistory() : m_states(1) {}
 
-QString UndoHistory::Reset(std::string_view bytes) {
+const std::u16string& UndoHistory::Reset(std::string_view bytes) {
     m_states.assign(1, State{FieldBytes(bytes), 0});
     m_current = 0;
     m_typing = false;
-    return ShownText(m_states.front().bytes);
+    return m_states.front().bytes.Shown();
 }
 
-void UndoHistory::Edited(const QString& text, int cursor, bool typed) {
+void UndoHistory::Edited(std::u16string_view shown, int cursor, bool typed) {
     const State& before = Current();
-    const std::u16string_view shown = Utf16Of(text);
     const std::u16string& old = before.bytes.Shown();
     if (shown == old) {
         m_states[m_current].cursor = cursor;

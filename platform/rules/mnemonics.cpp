@@ -1,0 +1,12 @@
+#include "platform/rules/mnemonics.h"
+
+std::u16string WithoutMnemonic(std::u16string_view caption) {
+    std::u16string plain;
+    for (std::size_t at = 0; at < caption.size(); ++at) {
+        if (caption[at] == u'&' && at + 1 < caption.size()) {
+            ++at;
+        }
+        plain += caption[at];
+    }
+    return plain;
+}

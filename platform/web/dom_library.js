@@ -1,0 +1,731 @@
+// The window system of the browser build, over the page's DOM: windows drawn in the
+// page, real HTML controls in them, and a queue of what the user did, which the
+// program's message loop takes one at a time (qd_wait). Handlers here decide nothing
+// the program decides: they stop the browser's own action where the program has one
+// and queue the event; the C++ side answers by the framework's rules.
+mergeInto(LibraryManager.library, {
+    $QD: {
+        elements: [null],  // handle -> element; 0 is no element
+        queue: [],         // [kind, handle, key, modifiers, a, b, text]
+        wake: null,
+        modal: [],         // the open windows, innermost last
+        text: '',          // the text the last call that answers one left
+        menu: null,
+        icons: [null],     // icon number -> its image as a data: URL
+        composing: false,
+        started: false,
+        add: function(element) {
+            QD.elements.push(element);
+            element.qdHandle = QD.elements.length - 1;
+            return element.qdHandle;
+        },
+        handleOf: function(element) {
+            while (element && element.qdHandle === undefined) {
+                element = element.parentElement;
+            }
+            return element ? element.qdHandle : 0;
+        },
+        push: function(event) {
+            QD.queue.push(event);
+            if (QD.wake) {
+                var wake = QD.wake;
+                QD.wake = null;
+                wake();
+            }
+        },
+        modifiers: function(event) {
+            return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+                   (event.metaKey ? 8 : 0);
+        },
+        // The keys the dialog manager or the field has a rule for, by our numbers.
+        keyOf: function(event) {
+            switch (event.key) {
+                case 'F1': return 1;
+                case 'Escape': return 2;
+                case 'Enter': return 3;
+                case ' ': return 4;
+                case 'ContextMenu': return 5;
+                case 'F10': return 6;
+                case 'F4': return 7;
+                case 'Tab': return 8;
+            }
+            var control = event.ctrlKey || event.metaKey;
+            if (control && !event.altKey) {
+                var letter = event.key.length == 1 ? event.key.toLowerCase() : '';
+                if (event.code == 'KeyZ' || letter == 'z') return event.shiftKey ? 10 : 9;
+                if (event.code == 'KeyY' || letter == 'y') return 10;
+            }
+            return 0;
+        },
+        topWindow: function() {
+            return QD.modal.length ? QD.modal[QD.modal.length - 1] : null;
+        },
+        // Only the innermost window takes input; the ones under it are inert, for the
+        // mouse, the keyboard, focus and a screen reader alike.
+        restack: function() {
+            var top = QD.topWindow();
+            for (var at = 0; at < QD.modal.length; ++at) {
+                var open = QD.modal[at];
+                open.inert = open !== top;
+                if (open.inert) open.setAttribute('aria-hidden', 'true');
+                else open.removeAttribute('aria-hidden');
+                open.style.zIndex = String(10 + at);
+            }
+        },
+        onKeyDown: function(event) {
+            var top = QD.topWindow();
+            if (QD.menu) {
+                QD.menuKey(event);
+                return;
+            }
+            var key = QD.keyOf(event);
+            var target = event.target;
+            if (!top || !top.contains(target)) {
+                // F1 is never the browser's help while the program runs.
+                if (key == 1) event.preventDefault();
+                return;
+            }
+            if (key == 0) return;
+            var field = target.tagName == 'INPUT' && target.type == 'text';
+            if (key == 4 && !event.altKey && !field && target.tagName != 'BUTTON' &&
+                target.type != 'checkbox') {
+                return;
+            }
+            if (key == 4 && field && !event.altKey) return;
+            if ((key == 9 || key == 10) && !field) return;
+            if (key == 3 && event.isComposing) return;
+            event.preventDefault();
+            event.stopPropagation();
+            QD.push([2, QD.handleOf(target) || QD.handleOf(top), key, QD.modifiers(event), 0, 0, '']);
+        },
+        onKeyUp: function(event) {
+            // The space that clicks a button or a box is the program's, on its press.
+            if (event.key == ' ' && (event.target.tagName == 'BUTTON' || event.target.type == 'checkbox'))
+                event.preventDefault();
+        },
+        // Every way into a field but a paste is the browser's own (typing, a drop, an
+        // input method's commit, autofill, a spelling fix); the program looks at what
+        // changed once it has changed, and puts back what its limit does not take.
+        onInput: function(event) {
+            if (QD.composing || event.isComposing) return;
+            QD.push([3, QD.handleOf(event.target), 0, 0, 0, 0, '']);
+        },
+        onBeforeInput: function(event) {
+            if (event.inputType == 'historyUndo' || event.inputType == 'historyRedo') {
+                event.preventDefault();
+                QD.push([2, QD.handleOf(event.target), event.inputType == 'historyUndo' ? 9 : 10, 0, 0, 0, '']);
+            }
+        },
+        onPaste: function(event) {
+            var data = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+            event.preventDefault();
+            QD.push([4, QD.handleOf(event.target), 0, 0, 0, 0, data]);
+        },
+        onCompositionStart: function() { QD.composing = true; },
+        onCompositionEnd: function(event) {
+            QD.composing = false;
+            QD.push([3, QD.handleOf(event.target), 0, 0, 0, 0, '']);
+        },
+        menuKey: function(event) {
+            var items = Array.prototype.slice.call(QD.menu.querySelectorAll('[role=menuitem]'));
+            var at = items.indexOf(document.activeElement);
+            event.preventDefault();
+            event.stopPropagation();
+            switch (event.key) {
+                case 'ArrowDown': items[(at + 1) % items.length].focus(); return;
+                case 'ArrowUp': items[(at + items.length - 1) % items.length].focus(); return;
+                case 'Home': items[0].focus(); return;
+                case 'End': items[items.length - 1].focus(); return;
+                case 'Enter': case ' ': if (at >= 0) QD.choose(items[at]); return;
+                case 'Escape': case 'Tab': case 'Alt': case 'F10': QD.choose(null); return;
+            }
+            var letter = event.key.length == 1 ? event.key.toLowerCase() : '';
+            for (var i = 0; letter && i < items.length; ++i) {
+                if (items[i].dataset.mnemonic == letter) {
+                    QD.choose(items[i]);
+                    return;
+                }
+            }
+        },
+        choose: function(item) {
+            var menu = QD.menu;
+            if (!menu) return;
+            QD.menu = null;
+            menu.remove();
+            QD.push([9, 0, 0, 0, item ? Number(item.dataset.command) : 0, 0, '']);
+        },
+        start: function() {
+            if (QD.started) return;
+            QD.started = true;
+            document.addEventListener('keydown', QD.onKeyDown, true);
+            document.addEventListener('keyup', QD.onKeyUp, true);
+            document.addEventListener('mousedown', function(event) {
+                if (QD.menu && !QD.menu.contains(event.target)) QD.choose(null);
+            }, true);
+            window.addEventListener('blur', function() { if (QD.menu) QD.choose(null); });
+            // The browser's help and its page menu are not the program's, nor is a drop
+            // outside a field.
+            document.addEventListener('contextmenu', function(event) {
+                if (!(event.target.tagName == 'INPUT' && event.target.type == 'text'))
+                    event.preventDefault();
+            });
+            window.addEventListener('help', function(event) { event.preventDefault(); });
+            // As the desktop's message boxes do, Ctrl+C in one puts its message on the
+            // clipboard, unless a part of it is selected.
+            document.addEventListener('copy', function(event) {
+                var top = QD.topWindow();
+                var selected = String(window.getSelection ? window.getSelection() : '');
+                if (top && top.qdMessage && !selected) {
+                    event.clipboardData.setData('text/plain', top.qdMessage.textContent);
+                    event.preventDefault();
+                }
+            });
+            // A window in the page moves by its title bar.
+            document.addEventListener('pointerdown', function(event) {
+                var bar = event.target.closest && event.target.closest('.qd-titlebar');
+                if (!bar || event.button != 0 || event.target.closest('.qd-close, .qd-titleicon')) return;
+                var win = bar.parentElement;
+                if (win !== QD.topWindow()) return;
+                var startX = event.clientX - win.offsetLeft, startY = event.clientY - win.offsetTop;
+                var move = function(m) {
+                    win.style.left = Math.round(m.clientX - startX) + 'px';
+                    win.style.top = Math.max(0, Math.round(m.clientY - startY)) + 'px';
+                };
+                var up = function() {
+                    document.removeEventListener('pointermove', move);
+                    document.removeEventListener('pointerup', up);
+                };
+                document.addEventListener('pointermove', move);
+                document.addEventListener('pointerup', up);
+                event.preventDefault();
+            });
+        },
+        // The Song faces by the names systems give them; quorlin-song is the page's own.
+        family: function(face) {
+            var faces = [face, 'SimSun', 'NSimSun', 'Songti SC', 'STSong', 'AR PL UMing CN',
+                         'AR PL UMing TW', 'Noto Serif CJK SC', 'Noto Serif SC', 'quorlin-song'];
+            return faces.map(function(name) { return '"' + name.replace(/["\\]/g, '') + '"'; })
+                        .join(', ') + ', serif';
+        },
+        desktop: function() {
+            return document.getElementById('desktop') || document.body;
+        },
+    },
+
+    qd_start__deps: ['$QD'],
+    qd_start: function() { QD.start(); },
+
+    // What the last call that answers a text left, into the program's buffer.
+    qd_text_length__deps: ['$QD'],
+    qd_text_length: function() { return QD.text.length; },
+    qd_copy_text__deps: ['$QD'],
+    qd_copy_text: function(buffer, units) {
+        stringToUTF16(QD.text, buffer, (units + 1) * 2);
+    },
+
+    // The next event, into out[0..5] and QD.text; 0 when the queue is empty.
+    qd_next_event__deps: ['$QD'],
+    qd_next_event: function(out) {
+        var event = QD.queue.shift();
+        if (!event) return 0;
+        for (var at = 0; at < 6; ++at) HEAP32[(out >> 2) + at] = event[at];
+        QD.text = event[6];
+        return 1;
+    },
+    qd_post__deps: ['$QD'],
+    qd_post: function(kind, handle, a) { QD.push([kind, handle, 0, 0, a, 0, '']); },
+
+    qd_create_window__deps: ['$QD'],
+    qd_create_window: function(title, kind, clientWidth, clientHeight, closeButton) {
+        var win = document.createElement('div');
+        win.className = 'qd-window';
+        win.setAttribute('role', kind == 1 ? 'alertdialog' : 'dialog');
+        win.setAttribute('aria-modal', 'true');
+        var bar = document.createElement('div');
+        bar.className = 'qd-titlebar';
+        var icon = document.createElement('span');
+        icon.className = 'qd-titleicon';
+        icon.setAttribute('aria-hidden', 'true');
+        var caption = document.createElement('span');
+        caption.className = 'qd-title';
+        caption.id = 'qd-title-' + QD.elements.length;
+        caption.textContent = UTF16ToString(title);
+        win.setAttribute('aria-labelledby', caption.id);
+        bar.appendChild(icon);
+        bar.appendChild(caption);
+        var handle = QD.add(win);
+        if (closeButton) {
+            var close = document.createElement('button');
+            close.className = 'qd-close';
+            close.type = 'button';
+            close.tabIndex = -1;
+            close.setAttribute('aria-label', '关闭');
+            close.textContent = '\u2715';
+            close.addEventListener('click', function() { QD.push([5, handle, 0, 0, 0, 0, '']); });
+            bar.appendChild(close);
+        }
+        icon.addEventListener('mousedown', function(event) {
+            event.preventDefault();
+            var r = icon.getBoundingClientRect();
+            QD.push([6, handle, 0, 0, Math.round(r.left), Math.round(r.bottom), '']);
+        });
+        bar.addEventListener('contextmenu', function(event) {
+            event.preventDefault();
+            QD.push([6, handle, 0, 0, event.clientX, event.clientY, '']);
+        });
+        var client = document.createElement('div');
+        client.className = 'qd-client';
+        client.style.width = clientWidth + 'px';
+        client.style.height = clientHeight + 'px';
+        win.appendChild(bar);
+        win.appendChild(client);
+        win.style.visibility = 'hidden';
+        QD.desktop().appendChild(win);
+        win.qdClient = client;
+        win.qdCaption = caption;
+        win.qdIcon = icon;
+        return handle;
+    },
+    qd_set_window_icon__deps: ['$QD'],
+    qd_set_window_icon: function(handle, icon) {
+        QD.elements[handle].qdIcon.style.backgroundImage = icon ? 'url("' + QD.icons[icon] + '")' : '';
+    },
+    // Opens the window on top of the ones there: visible, the only one taking input.
+    qd_open_window__deps: ['$QD'],
+    qd_open_window: function(handle) {
+        var win = QD.elements[handle];
+        win.style.visibility = '';
+        QD.modal.push(win);
+        QD.restack();
+    },
+    qd_destroy__deps: ['$QD'],
+    qd_destroy: function(handle) {
+        var element = QD.elements[handle];
+        if (!element) return;
+        var at = QD.modal.indexOf(element);
+        if (at >= 0) QD.modal.splice(at, 1);
+        element.remove();
+        QD.elements[handle] = null;
+        QD.restack();
+    },
+    // Frame edges in page pixels into out[0..3], and moving a frame.
+    qd_frame__deps: ['$QD'],
+    qd_frame: function(handle, out) {
+        var r = QD.elements[handle].getBoundingClientRect();
+        HEAP32[(out >> 2)] = Math.round(r.left + window.scrollX);
+        HEAP32[(out >> 2) + 1] = Math.round(r.top + window.scrollY);
+        HEAP32[(out >> 2) + 2] = Math.round(r.right + window.scrollX);
+        HEAP32[(out >> 2) + 3] = Math.round(r.bottom + window.scrollY);
+    },
+    qd_move__deps: ['$QD'],
+    qd_move: function(handle, x, y) {
+        var win = QD.elements[handle];
+        win.style.left = x + 'px';
+        win.style.top = y + 'px';
+    },
+    qd_work_area: function(out) {
+        HEAP32[(out >> 2)] = 0;
+        HEAP32[(out >> 2) + 1] = 0;
+        HEAP32[(out >> 2) + 2] = document.documentElement.clientWidth;
+        HEAP32[(out >> 2) + 3] = document.documentElement.clientHeight;
+    },
+
+    // kind: 0 push button, 1 check box, 2 edit field, 3 static text, 4 static icon.
+    qd_create_control__deps: ['$QD'],
+    qd_create_control: function(dialog, kind, x, y, width, height, tabStop) {
+        var element;
+        var handle;
+        if (kind == 0) {
+            element = document.createElement('button');
+            element.type = 'button';
+        } else if (kind == 1) {
+            element = document.createElement('label');
+            element.className = 'qd-checkbox';
+            var box = document.createElement('input');
+            box.type = 'checkbox';
+            var text = document.createElement('span');
+            element.appendChild(box);
+            element.appendChild(text);
+            element.qdFocus = box;
+            element.qdText = text;
+        } else if (kind == 2) {
+            element = document.createElement('input');
+            element.type = 'text';
+            element.autocomplete = 'off';
+            element.addEventListener('input', QD.onInput);
+            element.addEventListener('beforeinput', QD.onBeforeInput);
+            element.addEventListener('paste', QD.onPaste);
+            element.addEventListener('compositionstart', QD.onCompositionStart);
+            element.addEventListener('compositionend', QD.onCompositionEnd);
+        } else if (kind == 3) {
+            element = document.createElement('label');
+        } else {
+            element = document.createElement('span');
+            element.className = 'qd-icon';
+            element.setAttribute('aria-hidden', 'true');
+        }
+        element.classList.add('qd-control');
+        element.style.left = x + 'px';
+        element.style.top = y + 'px';
+        element.style.width = width + 'px';
+        element.style.height = height + 'px';
+        handle = QD.add(element);
+        var focusable = element.qdFocus || element;
+        focusable.qdHandle = handle;
+        if (kind <= 2) {
+            // The program moves the focus round the tab stops itself.
+            focusable.tabIndex = tabStop ? 0 : -1;
+        }
+        if (kind == 0 || kind == 1) {
+            focusable.addEventListener('click', function(event) {
+                QD.push([1, handle, 0, 0, event.detail, 0, '']);
+            });
+        }
+        QD.elements[dialog].qdClient.appendChild(element);
+        return handle;
+    },
+    // A label names the field after it, as a screen reader expects.
+    qd_label_field: function(label, field) {
+        var element = QD.elements[field];
+        element.id = element.id || 'qd-field-' + field;
+        QD.elements[label].htmlFor = element.id;
+    },
+    qd_set_text__deps: ['$QD'],
+    qd_set_text: function(handle, text) {
+        var element = QD.elements[handle];
+        var value = UTF16ToString(text);
+        if (element.tagName == 'INPUT') element.value = value;
+        else if (element.qdCaption) element.qdCaption.textContent = value;
+        else if (element.qdText) element.qdText.textContent = value;
+        else element.textContent = value;
+    },
+    qd_get_text__deps: ['$QD'],
+    qd_get_text: function(handle) {
+        var element = QD.elements[handle];
+        QD.text = element.tagName == 'INPUT' ? element.value
+                : element.qdCaption ? element.qdCaption.textContent
+                : element.qdText ? element.qdText.textContent
+                : element.textContent;
+        return QD.text.length;
+    },
+    qd_set_icon_image__deps: ['$QD'],
+    qd_set_icon_image: function(handle, icon, width, height) {
+        var element = QD.elements[handle];
+        element.style.backgroundImage = 'url("' + QD.icons[icon] + '")';
+        element.style.width = width + 'px';
+        element.style.height = height + 'px';
+    },
+    qd_set_document_title: function(text) { document.title = UTF16ToString(text); },
+    qd_set_checked__deps: ['$QD'],
+    qd_set_checked: function(handle, checked) {
+        var element = QD.elements[handle];
+        (element.qdFocus || element).checked = !!checked;
+    },
+    qd_is_checked__deps: ['$QD'],
+    qd_is_checked: function(handle) {
+        var element = QD.elements[handle];
+        return (element.qdFocus || element).checked ? 1 : 0;
+    },
+    qd_set_enabled: function(handle, enabled) {
+        var element = QD.elements[handle];
+        (element.qdFocus || element).disabled = !enabled;
+        element.classList.toggle('qd-disabled', !enabled);
+    },
+    qd_is_enabled: function(handle) {
+        var element = QD.elements[handle];
+        return (element.qdFocus || element).disabled ? 0 : 1;
+    },
+    qd_set_visible: function(handle, visible) {
+        QD.elements[handle].style.display = visible ? '' : 'none';
+    },
+    qd_set_default_button: function(handle, isDefault) {
+        QD.elements[handle].classList.toggle('qd-default', !!isDefault);
+    },
+    qd_focus__deps: ['$QD'],
+    qd_focus: function(handle) {
+        var element = QD.elements[handle];
+        if (element) (element.qdFocus || element).focus({preventScroll: true});
+    },
+    qd_focused__deps: ['$QD'],
+    qd_focused: function() {
+        var active = document.activeElement;
+        return active && active !== document.body ? QD.handleOf(active) : 0;
+    },
+    qd_contains__deps: ['$QD'],
+    qd_contains: function(outer, inner) {
+        var a = QD.elements[outer], b = QD.elements[inner];
+        return a && b && a.contains(b) ? 1 : 0;
+    },
+    // The field's selection in UTF-16 units into out[0..1], and setting it.
+    qd_selection: function(handle, out) {
+        var element = QD.elements[handle];
+        HEAP32[(out >> 2)] = element.selectionStart || 0;
+        HEAP32[(out >> 2) + 1] = element.selectionEnd || 0;
+    },
+    qd_select: function(handle, start, end) {
+        QD.elements[handle].setSelectionRange(start, end);
+    },
+    // What a refusal looks like: the field's frame flashes, where the desktop rings.
+    qd_refuse_cue: function(handle) {
+        var element = QD.elements[handle];
+        element.classList.remove('qd-refused');
+        void element.offsetWidth;
+        element.classList.add('qd-refused');
+    },
+
+    // A message box's body: icon, text and its buttons (command, text) in a row.
+    qd_fill_box__deps: ['$QD'],
+    qd_fill_box: function(handle, text, icon) {
+        var client = QD.elements[handle].qdClient;
+        client.style.width = '';
+        client.style.height = '';
+        client.classList.add('qd-box');
+        var body = document.createElement('div');
+        body.className = 'qd-box-body';
+        if (icon) {
+            var mark = document.createElement('span');
+            mark.className = 'qd-box-icon qd-box-icon-' + icon;
+            mark.setAttribute('aria-hidden', 'true');
+            body.appendChild(mark);
+        }
+        var message = document.createElement('p');
+        message.className = 'qd-box-text';
+        message.id = 'qd-box-text-' + handle;
+        message.textContent = UTF16ToString(text);
+        body.appendChild(message);
+        QD.elements[handle].setAttribute('aria-describedby', message.id);
+        var buttons = document.createElement('div');
+        buttons.className = 'qd-box-buttons';
+        client.appendChild(body);
+        client.appendChild(buttons);
+        QD.elements[handle].qdButtons = buttons;
+        QD.elements[handle].qdMessage = message;
+    },
+    qd_add_box_button__deps: ['$QD'],
+    qd_add_box_button: function(box, command, text) {
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = UTF16ToString(text);
+        button.dataset.command = String(command);
+        var handle = QD.add(button);
+        button.addEventListener('click', function() { QD.push([7, box, 0, 0, command, 0, '']); });
+        QD.elements[box].qdButtons.appendChild(button);
+        return handle;
+    },
+
+    // The system menu: entries added one by one, then shown at a page point.
+    qd_menu_begin__deps: ['$QD'],
+    qd_menu_begin: function() {
+        var menu = document.createElement('div');
+        menu.className = 'qd-menu';
+        menu.setAttribute('role', 'menu');
+        QD.pendingMenu = menu;
+    },
+    qd_menu_add__deps: ['$QD'],
+    qd_menu_add: function(separator, command, text, shortcut) {
+        var menu = QD.pendingMenu;
+        if (separator) {
+            var line = document.createElement('div');
+            line.className = 'qd-menu-separator';
+            line.setAttribute('role', 'separator');
+            menu.appendChild(line);
+            return;
+        }
+        var item = document.createElement('div');
+        item.setAttribute('role', 'menuitem');
+        item.tabIndex = -1;
+        item.dataset.command = String(command);
+        var label = UTF16ToString(text);
+        var name = document.createElement('span');
+        // "&" marks the entry's key, shown underlined; "&&" is "&".
+        for (var at = 0; at < label.length; ++at) {
+            if (label[at] == '&' && at + 1 < label.length) {
+                ++at;
+                if (label[at] != '&' && !item.dataset.mnemonic) {
+                    item.dataset.mnemonic = label[at].toLowerCase();
+                    var key = document.createElement('u');
+                    key.textContent = label[at];
+                    name.appendChild(key);
+                    continue;
+                }
+            }
+            name.appendChild(document.createTextNode(label[at]));
+        }
+        item.appendChild(name);
+        var keys = UTF16ToString(shortcut);
+        if (keys) {
+            var hint = document.createElement('span');
+            hint.className = 'qd-menu-keys';
+            hint.textContent = keys;
+            item.appendChild(hint);
+        }
+        item.addEventListener('click', function() { QD.choose(item); });
+        item.addEventListener('mouseenter', function() { item.focus(); });
+        menu.appendChild(item);
+    },
+    qd_menu_open__deps: ['$QD'],
+    qd_menu_open: function(x, y) {
+        var menu = QD.pendingMenu;
+        QD.pendingMenu = null;
+        menu.style.left = x + 'px';
+        menu.style.top = y + 'px';
+        document.body.appendChild(menu);
+        QD.menu = menu;
+        var first = menu.querySelector('[role=menuitem]');
+        if (first) first.focus();
+    },
+});
+
+mergeInto(LibraryManager.library, {
+    // A dialog's face: the template's, then the Song faces a system may have, then
+    // the page's own, which draws at least every text of the program.
+    qd_set_font__deps: ['$QD'],
+    qd_set_font: function(handle, face, pointSize) {
+        QD.elements[handle].style.font = pointSize + 'pt ' + QD.family(UTF16ToString(face));
+    },
+    // The letters A-Z a-z in a row and the line height, in pixels, into out[0..1].
+    qd_measure_font__deps: ['$QD'],
+    qd_measure_font: function(face, pointSize, out) {
+        var probe = document.createElement('span');
+        probe.style.font = pointSize + 'pt ' + QD.family(UTF16ToString(face));
+        probe.style.position = 'absolute';
+        probe.style.visibility = 'hidden';
+        probe.style.whiteSpace = 'pre';
+        probe.style.lineHeight = 'normal';
+        probe.textContent = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+        document.body.appendChild(probe);
+        var box = probe.getBoundingClientRect();
+        HEAP32[(out >> 2)] = Math.round(box.width);
+        HEAP32[(out >> 2) + 1] = Math.round(box.height);
+        probe.remove();
+    },
+});
+
+mergeInto(LibraryManager.library, {
+    // An icon from the rows of its XPM image (colours "#RRGGBB" or "None"), drawn once
+    // into an image the page shows; answers its number, out[0..1] its size.
+    qd_make_icon__deps: ['$QD'],
+    qd_make_icon: function(rows, count, out) {
+        var row = function(at) { return UTF8ToString(HEAP32[(rows >> 2) + at]); };
+        var header = row(0).trim().split(/\s+/).map(Number);
+        var width = header[0], height = header[1], colours = header[2], perPixel = header[3];
+        if (!(width > 0 && height > 0 && width <= 256 && height <= 256 && count >= 1 + colours + height))
+            return 0;
+        var palette = {};
+        for (var c = 0; c < colours; ++c) {
+            var line = row(1 + c);
+            var value = line.slice(perPixel).trim().split(/\s+/);
+            var colour = value[value.indexOf('c') + 1] || 'None';
+            palette[line.slice(0, perPixel)] = colour;
+        }
+        var canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        var context = canvas.getContext('2d');
+        var image = context.createImageData(width, height);
+        for (var y = 0; y < height; ++y) {
+            var pixels = row(1 + colours + y);
+            for (var x = 0; x < width; ++x) {
+                var colour = palette[pixels.substr(x * perPixel, perPixel)] || 'None';
+                var at = (y * width + x) * 4;
+                if (colour[0] == '#' && colour.length == 7) {
+                    image.data[at] = parseInt(colour.substr(1, 2), 16);
+                    image.data[at + 1] = parseInt(colour.substr(3, 2), 16);
+                    image.data[at + 2] = parseInt(colour.substr(5, 2), 16);
+                    image.data[at + 3] = 255;
+                }
+            }
+        }
+        context.putImageData(image, 0, 0);
+        QD.icons.push(canvas.toDataURL('image/png'));
+        HEAP32[(out >> 2)] = width;
+        HEAP32[(out >> 2) + 1] = height;
+        return QD.icons.length - 1;
+    },
+});
+
+mergeInto(LibraryManager.library, {
+    qd_is_tab_stop__deps: ['$QD'],
+    qd_is_tab_stop: function(handle) {
+        var element = QD.elements[handle];
+        return (element.qdFocus || element).tabIndex >= 0 ? 1 : 0;
+    },
+    // Enabled and shown: a control the focus can go to.
+    qd_takes_focus__deps: ['$QD'],
+    qd_takes_focus: function(handle) {
+        var element = QD.elements[handle];
+        var focusable = element.qdFocus || element;
+        return !focusable.disabled && element.style.display != 'none' ? 1 : 0;
+    },
+    // Where the system menu opens from the keyboard: below the title bar's icon.
+    qd_menu_point__deps: ['$QD'],
+    qd_menu_point: function(handle, out) {
+        var r = QD.elements[handle].qdIcon.getBoundingClientRect();
+        HEAP32[(out >> 2)] = Math.round(r.left);
+        HEAP32[(out >> 2) + 1] = Math.round(r.bottom);
+    },
+});
+
+mergeInto(LibraryManager.library, {
+    qd_client_size__deps: ['$QD'],
+    qd_client_size: function(handle, out) {
+        var client = QD.elements[handle].qdClient;
+        HEAP32[(out >> 2)] = client.clientWidth;
+        HEAP32[(out >> 2) + 1] = client.clientHeight;
+    },
+    // The page's file as the program's path: its address's path alone, decoded; the
+    // query and the fragment are no input of the program's.
+    qd_page_path__deps: ['$QD'],
+    qd_page_path: function() {
+        var path = location.pathname;
+        try {
+            path = decodeURIComponent(path);
+        } catch (e) {
+        }
+        QD.text = path;
+        return QD.text.length;
+    },
+    // The program has ended: its windows are gone, and one line says so, with a way
+    // to start it again.
+    qd_show_ended__deps: ['$QD'],
+    qd_show_ended: function(text, again) {
+        var line = document.createElement('p');
+        line.id = 'ended';
+        line.setAttribute('role', 'status');
+        line.appendChild(document.createTextNode(UTF16ToString(text) + ' '));
+        var restart = document.createElement('a');
+        restart.href = '#';
+        restart.textContent = UTF16ToString(again);
+        restart.addEventListener('click', function(event) {
+            event.preventDefault();
+            location.reload();
+        });
+        line.appendChild(restart);
+        QD.desktop().appendChild(line);
+        restart.focus();
+    },
+});
+
+mergeInto(LibraryManager.library, {
+    // Texts the browser converts: UTF-8 from the program to the page's text, and the
+    // last text answered as UTF-8.
+    qd_from_utf8__deps: ['$QD'],
+    qd_from_utf8: function(utf8) {
+        QD.text = UTF8ToString(utf8);
+        return QD.text.length;
+    },
+    qd_utf8_length__deps: ['$QD'],
+    qd_utf8_length: function() { return lengthBytesUTF8(QD.text); },
+    qd_copy_utf8__deps: ['$QD'],
+    qd_copy_utf8: function(buffer, size) { stringToUTF8(QD.text, buffer, size + 1); },
+});
+
+mergeInto(LibraryManager.library, {
+    // The window an element sits in.
+    qd_window_of__deps: ['$QD'],
+    qd_window_of: function(handle) {
+        var element = QD.elements[handle];
+        var win = element && element.closest('.qd-window');
+        return win && win.qdHandle !== undefined ? win.qdHandle : 0;
+    },
+});

@@ -1,0 +1,10 @@
+// The browser backend's own strings: what the page says once the program has
+// ended. The desktop programs have no use for them, so they stay out of the
+// shared string table.
+#pragma once
+
+inline constexpr unsigned IDS_PROGRAM_ENDED = 0xF140;  // %1 the application name
+inline constexpr unsigned IDS_START_AGAIN = 0xF141;
+
+// The string with this id (UTF-8), or nullptr when there is none.
+const char* FindWebString(unsigned id);

@@ -1,0 +1,364 @@
+// The application suite's hands and eyes in the page: a shown window is a
+// window's record (platform/web/top_window.h), its controls the page's elements.
+#include "tests/app/driver.h"
+
+#include <emscripten.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "codepage/code_page.h"
+#include "platform/backend_interface/window_system.h"
+#include "platform/web/controls.h"
+#include "platform/web/dialog_window.h"
+#include "platform/web/dom.h"
+#include "platform/web/menu_record.h"
+#include "platform/web/message_box.h"
+
+extern "C" {
+void qdt_press(const char* key, const char* code, unsigned modifiers);
+void qdt_type(const char* text);
+void qdt_commit(const char* text);
+void qdt_click(int handle);
+void qdt_press_close(int handle);
+int qdt_choose_menu_entry(const char* prefix);
+void qdt_set_clipboard(const char* text);
+int qdt_is_shown(int handle);
+int qdt_is_inert(int handle);
+int qdt_page_path();
+int qdt_box_icon(int handle);
+void qdt_take_text(const char16_t* text);
+}
+
+namespace driver {
+
+namespace {
+
+TopWindow& WindowOf(Shown& window) {
+    return *reinterpret_cast<TopWindow*>(&window);
+}
+
+Shown* ShownOf(TopWindow* window) {
+    return reinterpret_cast<Shown*>(window);
+}
+
+ws::Window* Item(Shown& dialog, int id) {
+    auto* window = dynamic_cast<DialogWindow*>(&WindowOf(dialog));
+    ws::Window* item = window != nullptr ? window->Item(id) : nullptr;
+    if (item == nullptr) {
+        ADD_FAILURE() << "the dialog has no control " << id;
+    }
+    return item;
+}
+
+// The last text the page answered, in UTF-8 through the browser's own conversion.
+std::string LastUtf8() {
+    std::string utf8(static_cast<std::size_t>(qd_utf8_length()), '\0');
+    qd_copy_utf8(utf8.data(), static_cast<int>(utf8.size()));
+    return utf8;
+}
+
+std::string Utf8Of(int handle) {
+    qd_get_text(handle);
+    return LastUtf8();
+}
+
+std::string TextUtf8(std::u16string_view text) {
+    const std::u16string terminated(text);
+    qdt_take_text(terminated.c_str());
+    return LastUtf8();
+}
+
+struct KeyName {
+    const char* key;
+    const char* code;
+};
+
+KeyName NameOf(Key key) {
+    switch (key) {
+        case Key::Tab:
+            return {"Tab", "Tab"};
+        case Key::Return:
+            return {"Enter", "Enter"};
+        case Key::KeypadEnter:
+            return {"Enter", "NumpadEnter"};
+        case Key::Escape:
+            return {"Escape", "Escape"};
+        case Key::Space:
+            return {" ", "Space"};
+        case Key::Backspace:
+            return {"Backspace", "Backspace"};
+        case Key::F1:
+            return {"F1", "F1"};
+        case Key::F4:
+            return {"F4", "F4"};
+        case Key::A:
+            return {"a", "KeyA"};
+        case Key::V:
+            return {"v", "KeyV"};
+        case Key::Y:
+            return {"y", "KeyY"};
+    }
+    return {"", ""};
+}
+
+// Lets the page's queue reach the program: a key's event, say, handled before the
+// next step of the script.
+void Settle() {
+    while (PumpEvent(0)) {
+    }
+}
+
+}  // namespace
+
+Shown* ShownOf(ws::Window* window) {
+    return ShownOf(dynamic_cast<TopWindow*>(window));
+}
+
+std::string ExecutablePath() {
+    qdt_page_path();
+    return LastUtf8();
+}
+
+void RunSoon(std::function<void()> action) {
+    auto* posted = new std::function<void()>(std::move(action));
+    PostAction(
+        [](void* data) {
+            const std::unique_ptr<std::function<void()>> run(
+                static_cast<std::function<void()>*>(data));
+            (*run)();
+        },
+        posted);
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    const double deadline = emscripten_get_now() + 5000;
+    while (!done()) {
+        const double left = deadline - emscripten_get_now();
+        if (left <= 0) {
+            return done();
+        }
+        PumpEvent(static_cast<int>(left) + 1);
+    }
+    return true;
+}
+
+namespace {
+
+// What OnNextModal waits for: the next window that opens, and its handler. Each call
+// has its own, since a handler may wait for a window of its own.
+struct AwaitedModal {
+    const std::function<void(Shown&)>* handler;
+    bool opened = false;
+};
+AwaitedModal* g_awaited = nullptr;
+
+struct Script {
+    TopWindow* window;
+    const std::function<void(Shown&)>* handler;
+};
+
+void ScriptOpenedWindow(TopWindow& window) {
+    AwaitedModal* awaited = std::exchange(g_awaited, nullptr);
+    if (awaited == nullptr || awaited->opened) {
+        return;
+    }
+    awaited->opened = true;
+    // The handler runs inside the window's own loop, as its first event.
+    PostAction(
+        [](void* data) {
+            const std::unique_ptr<Script> script(static_cast<Script*>(data));
+            (*script->handler)(*ShownOf(script->window));
+            if (!script->window->Ended()) {
+                script->window->End(IDCANCEL);
+            }
+        },
+        new Script{&window, awaited->handler});
+}
+
+}  // namespace
+
+bool OnNextModal(const std::function<void()>& action, const std::function<void(Shown&)>& handler) {
+    AwaitedModal awaited{&handler};
+    AwaitedModal* const outer = std::exchange(g_awaited, &awaited);
+    const OpenedObserver previous = SetOpenedObserver(ScriptOpenedWindow);
+    action();
+    Settle();
+    SetOpenedObserver(previous);
+    g_awaited = outer;
+    return awaited.opened;
+}
+
+void CloseModalsAbove(Shown& base) {
+    for (TopWindow* window = TopWindow::Innermost(); window != nullptr && window != &WindowOf(base);
+         window = window->Owner()) {
+        if (!window->Ended()) {
+            ADD_FAILURE() << "a window was left open above the dialog";
+            window->End(IDCANCEL);
+        }
+    }
+}
+
+bool IsVisible(Shown& window) {
+    return !WindowOf(window).Ended() && qdt_is_shown(WindowOf(window).Element()) != 0;
+}
+
+bool TakesInput(Shown& window) {
+    return qdt_is_inert(WindowOf(window).Element()) == 0 &&
+           TopWindow::Innermost() == &WindowOf(window);
+}
+
+Shown* Owner(Shown& window) {
+    return ShownOf(WindowOf(window).Owner());
+}
+
+bool WaitActive(Shown& window) {
+    return PumpUntil([&] { return TopWindow::Innermost() == &WindowOf(window); });
+}
+
+ws::Rect Frame(Shown& window) {
+    return WindowOf(window).Frame();
+}
+
+ws::Rect WorkArea() {
+    std::int32_t edges[4] = {};
+    qd_work_area(edges);
+    return {edges[0], edges[1], edges[2], edges[3]};
+}
+
+void MoveTo(Shown& window, int x, int y) {
+    qd_move(WindowOf(window).Element(), x, y);
+}
+
+std::string Caption(Shown& window) {
+    return Utf8Of(WindowOf(window).Element());
+}
+
+std::string ItemText(Shown& dialog, int id) {
+    ws::Window* item = Item(dialog, id);
+    return item != nullptr ? Utf8Of(item->Element()) : std::string();
+}
+
+bool IsChecked(Shown& dialog, int id) {
+    ws::Window* item = Item(dialog, id);
+    return item != nullptr && qd_is_checked(item->Element()) != 0;
+}
+
+std::vector<std::string> Labels(Shown& dialog) {
+    std::vector<std::string> labels;
+    auto* window = dynamic_cast<DialogWindow*>(&WindowOf(dialog));
+    if (window == nullptr) {
+        return labels;
+    }
+    for (Control* control : window->Controls()) {
+        if (dynamic_cast<StaticText*>(control) != nullptr) {
+            std::string text = Utf8Of(control->Element());
+            if (!text.empty()) {
+                labels.push_back(std::move(text));
+            }
+        }
+    }
+    return labels;
+}
+
+int FocusedItem(Shown& dialog) {
+    auto* control = dynamic_cast<Control*>(ws::Window::FromElement(qd_focused()));
+    return control != nullptr && &control->Dialog() == &WindowOf(dialog) ? control->Id() : 0;
+}
+
+std::pair<int, int> Selection(Shown& dialog, int id) {
+    ws::Window* item = Item(dialog, id);
+    if (item == nullptr) {
+        return {-1, -1};
+    }
+    std::int32_t range[2] = {};
+    qd_selection(item->Element(), range);
+    return {range[0], range[1]};
+}
+
+void Select(Shown& dialog, int id, int start, int end) {
+    if (ws::Window* item = Item(dialog, id)) {
+        qd_select(item->Element(), start, end);
+    }
+}
+
+std::string Describe(Shown& box) {
+    auto* messageBox = dynamic_cast<MessageBoxWindow*>(&WindowOf(box));
+    if (messageBox == nullptr) {
+        return "not a message box: " + Caption(box);
+    }
+    const int icon = qdt_box_icon(messageBox->Element());
+    const char* iconName = icon == 0 ? "no icon" : icon == 3 ? "exclamation" : "other icon";
+    std::string buttons;
+    for (const int command : messageBox->Commands()) {
+        buttons += (buttons.empty() ? "" : ",");
+        buttons += CommandName(command);
+    }
+    return Caption(box) + " | " + TextUtf8(messageBox->Message()) + " | " + iconName + " | " +
+           buttons;
+}
+
+std::vector<MenuEntry> SystemMenu(Shown& window) {
+    std::vector<MenuEntry> entries;
+    const ws::Menu* menu = ws::SystemMenu(&WindowOf(window));
+    if (menu == nullptr) {
+        return entries;
+    }
+    for (const ws::Menu::Item& item : menu->items) {
+        const bool separator = (item.flags & MF_SEPARATOR) != 0;
+        entries.push_back({separator ? "-" : TextUtf8(item.text), separator ? 0 : item.id});
+    }
+    return entries;
+}
+
+void Press(Key key, unsigned modifiers) {
+    const KeyName name = NameOf(key);
+    qdt_press(name.key, name.code, modifiers);
+    Settle();
+}
+
+void Type(std::string_view text) {
+    qdt_type(std::string(text).c_str());
+    Settle();
+}
+
+void Commit(std::string_view text) {
+    qdt_commit(std::string(text).c_str());
+    Settle();
+}
+
+void Focus(Shown& dialog, int id) {
+    if (ws::Window* item = Item(dialog, id)) {
+        qd_focus(item->Element());
+    }
+}
+
+void Click(Shown& dialog, int id) {
+    if (ws::Window* item = Item(dialog, id)) {
+        qdt_click(item->Element());
+        Settle();
+    }
+}
+
+void PressCloseButton(Shown& window) {
+    qdt_press_close(WindowOf(window).Element());
+    Settle();
+}
+
+void ChooseCloseFromSystemMenu(Shown&) {
+    qdt_press(" ", "Space", kAlt);
+    // The menu opens from the key's event, in a loop of its own; the choice comes
+    // from inside that loop.
+    static bool chosen = false;
+    chosen = false;
+    PostAction([](void*) { chosen = qdt_choose_menu_entry("关闭") != 0; }, nullptr);
+    Settle();
+    EXPECT_TRUE(chosen) << "no Close entry";
+}
+
+void SetClipboard(std::string_view text) {
+    qdt_set_clipboard(std::string(text).c_str());
+}
+
+}  // namespace driver

@@ -1,0 +1,103 @@
+// A person's hands in the page, for the application suite and the backend's tests.
+// Events made by a script are not trusted: the browser runs none of its own default
+// actions for them (a key types nothing, Ctrl+V pastes nothing). Where the page left
+// a key to the browser, these do what the browser would, through the same editing
+// commands the browser's own actions take.
+mergeInto(LibraryManager.library, {
+    $QDT: {
+        clipboard: '',
+        target: function() {
+            var active = document.activeElement;
+            return active && active !== document.body ? active : document.body;
+        },
+        key: function(key, code, modifiers) {
+            var init = {
+                key: key, code: code, bubbles: true, cancelable: true, composed: true,
+                shiftKey: !!(modifiers & 1), ctrlKey: !!(modifiers & 2), altKey: !!(modifiers & 4),
+            };
+            var target = QDT.target();
+            var down = new KeyboardEvent('keydown', init);
+            var handled = !target.dispatchEvent(down);
+            if (!handled) QDT.defaultAction(QDT.target(), key, modifiers);
+            QDT.target().dispatchEvent(new KeyboardEvent('keyup', init));
+        },
+        field: function(element) { return element.tagName == 'INPUT' && element.type == 'text'; },
+        // What the browser does with a key no handler took.
+        defaultAction: function(target, key, modifiers) {
+            var control = !!(modifiers & 2);
+            if (!QDT.field(target)) return;
+            if (control && key == 'a') {
+                target.select();
+            } else if (control && key == 'v' || (modifiers & 1) && key == 'Insert') {
+                QDT.paste(target);
+            } else if (key == 'Backspace') {
+                document.execCommand('delete');
+            } else if (key.length == 1 && !control && !(modifiers & 4)) {
+                document.execCommand('insertText', false, key);
+            }
+        },
+        paste: function(target) {
+            var data = new DataTransfer();
+            data.setData('text/plain', QDT.clipboard);
+            var event = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});
+            if (target.dispatchEvent(event)) document.execCommand('insertText', false, QDT.clipboard);
+        },
+    },
+    qdt_press__deps: ['$QDT'],
+    qdt_press: function(key, code, modifiers) {
+        QDT.key(UTF8ToString(key), UTF8ToString(code), modifiers);
+    },
+    qdt_type__deps: ['$QDT'],
+    qdt_type: function(text) {
+        var characters = Array.from(UTF8ToString(text));
+        for (var at = 0; at < characters.length; ++at) QDT.key(characters[at], '', 0);
+    },
+    // An input method's commit: a composition that ends with the text.
+    qdt_commit__deps: ['$QDT'],
+    qdt_commit: function(text) {
+        var target = QDT.target();
+        var value = UTF8ToString(text);
+        target.dispatchEvent(new CompositionEvent('compositionstart', {bubbles: true, data: ''}));
+        document.execCommand('insertText', false, value);
+        target.dispatchEvent(new CompositionEvent('compositionend', {bubbles: true, data: value}));
+    },
+    qdt_click: function(handle) {
+        var element = QD.elements[handle];
+        (element.qdFocus || element).click();
+    },
+    qdt_press_close: function(handle) {
+        QD.elements[handle].querySelector('.qd-close').click();
+    },
+    // The open menu's entry whose text starts so; false when there is none.
+    qdt_choose_menu_entry: function(prefix) {
+        var wanted = UTF8ToString(prefix);
+        var items = document.querySelectorAll('.qd-menu [role=menuitem]');
+        for (var at = 0; at < items.length; ++at) {
+            if (items[at].textContent.indexOf(wanted) == 0) {
+                items[at].click();
+                return 1;
+            }
+        }
+        return 0;
+    },
+    qdt_set_clipboard__deps: ['$QDT'],
+    qdt_set_clipboard: function(text) { QDT.clipboard = UTF8ToString(text); },
+    qdt_is_shown: function(handle) {
+        var element = QD.elements[handle];
+        return element && element.isConnected && element.style.visibility != 'hidden' &&
+               element.style.display != 'none' ? 1 : 0;
+    },
+    qdt_is_inert: function(handle) {
+        var element = QD.elements[handle];
+        return element && element.closest('[inert]') ? 1 : 0;
+    },
+    qdt_page_path: function() {
+        QD.text = decodeURIComponent(location.pathname);
+        return QD.text.length;
+    },
+    qdt_take_text: function(text) { QD.text = UTF16ToString(text); },
+    qdt_box_icon: function(handle) {
+        var icon = QD.elements[handle].querySelector('.qd-box-icon');
+        return icon ? Number(icon.className.replace(/.*qd-box-icon-/, '')) : 0;
+    },
+});
