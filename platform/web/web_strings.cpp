@@ -8,7 +8,7 @@ struct WebString {
 };
 
 constexpr WebString kStrings[] = {
-    {IDS_PROGRAM_ENDED, "%1 已经退出。"},
+    {IDS_PROGRAM_ENDED, "%1 已退出。"},
     {IDS_START_AGAIN, "重新启动"},
 };
 

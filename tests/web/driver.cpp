@@ -15,6 +15,7 @@
 #include "platform/web/dom.h"
 #include "platform/web/menu_record.h"
 #include "platform/web/message_box.h"
+#include "tests/web/test_access.h"
 
 extern "C" {
 void qdt_press(const char* key, const char* code, unsigned modifiers);
@@ -103,14 +104,12 @@ KeyName NameOf(Key key) {
     return {"", ""};
 }
 
-// Lets the page's queue reach the program: a key's event, say, handled before the
-// next step of the script.
+}  // namespace
+
 void Settle() {
     while (PumpEvent(0)) {
     }
 }
-
-}  // namespace
 
 Shown* ShownOf(ws::Window* window) {
     return ShownOf(dynamic_cast<TopWindow*>(window));
@@ -314,7 +313,20 @@ std::vector<MenuEntry> SystemMenu(Shown& window) {
 
 void Press(Key key, unsigned modifiers) {
     const KeyName name = NameOf(key);
-    qdt_press(name.key, name.code, modifiers);
+    PressKey(name.key, name.code, modifiers);
+}
+
+void PressKey(const char* key, const char* code, unsigned modifiers) {
+    qdt_press(key, code, modifiers);
+    Settle();
+}
+
+void PressKeyThen(const char* key, const char* code, unsigned modifiers,
+                  std::function<void()> then) {
+    // The key's event is queued first, so that `then` runs inside whatever loop the
+    // key opens.
+    qdt_press(key, code, modifiers);
+    RunSoon(std::move(then));
     Settle();
 }
 
@@ -347,14 +359,16 @@ void PressCloseButton(Shown& window) {
 }
 
 void ChooseCloseFromSystemMenu(Shown&) {
-    qdt_press(" ", "Space", kAlt);
-    // The menu opens from the key's event, in a loop of its own; the choice comes
-    // from inside that loop.
-    static bool chosen = false;
-    chosen = false;
-    PostAction([](void*) { chosen = qdt_choose_menu_entry("关闭") != 0; }, nullptr);
-    Settle();
+    bool chosen = false;
+    PressKeyThen(" ", "Space", kAlt, [&] { chosen = qdt_choose_menu_entry("关闭") != 0; });
     EXPECT_TRUE(chosen) << "no Close entry";
+}
+
+std::string PageText(const char* selector) {
+    if (qdt_query_text(selector) < 0) {
+        return "(none)";
+    }
+    return LastUtf8();
 }
 
 void SetClipboard(std::string_view text) {

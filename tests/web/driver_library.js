@@ -101,3 +101,52 @@ mergeInto(LibraryManager.library, {
         return icon ? Number(icon.className.replace(/.*qd-box-icon-/, '')) : 0;
     },
 });
+
+mergeInto(LibraryManager.library, {
+    // What the page shows, for the backend's own tests: the text of the first element
+    // a selector finds (into the last text; -1 when there is none), and how many it finds.
+    qdt_query_text: function(selector) {
+        var element = document.querySelector(UTF8ToString(selector));
+        if (!element) return -1;
+        QD.text = element.tagName == 'INPUT' ? element.value : element.textContent;
+        return QD.text.length;
+    },
+    qdt_count: function(selector) {
+        return document.querySelectorAll(UTF8ToString(selector)).length;
+    },
+    // A key as the browser would send it, answering whether the page kept the browser's
+    // own action from it.
+    qdt_key_prevented: function(key, code, modifiers) {
+        var init = {key: UTF8ToString(key), code: UTF8ToString(code), bubbles: true, cancelable: true,
+                    shiftKey: !!(modifiers & 1), ctrlKey: !!(modifiers & 2), altKey: !!(modifiers & 4)};
+        var target = document.activeElement || document.body;
+        return target.dispatchEvent(new KeyboardEvent('keydown', init)) ? 0 : 1;
+    },
+    // An edit the browser makes itself, as an input method would during a composition:
+    // the text goes in now, the composition ends when asked.
+    qdt_compose: function(text) {
+        var target = document.activeElement;
+        target.dispatchEvent(new CompositionEvent('compositionstart', {bubbles: true, data: ''}));
+        document.execCommand('insertText', false, UTF8ToString(text));
+    },
+    qdt_end_composition: function() {
+        var target = document.activeElement;
+        target.dispatchEvent(new CompositionEvent('compositionend', {bubbles: true, data: ''}));
+    },
+    // A drop at the field's end, which the browser inserts itself.
+    qdt_browser_insert: function(text, inputType) {
+        var target = document.activeElement;
+        target.setSelectionRange(target.value.length, target.value.length);
+        document.execCommand('insertText', false, UTF8ToString(text));
+    },
+    qdt_context_undo: function(redo) {
+        var target = document.activeElement;
+        target.dispatchEvent(new InputEvent('beforeinput', {bubbles: true, cancelable: true,
+                                                            inputType: redo ? 'historyRedo' : 'historyUndo'}));
+    },
+    qdt_cookie_and_storage: function() {
+        var stored = 0;
+        try { stored = window.localStorage.length + window.sessionStorage.length; } catch (e) {}
+        return document.cookie.length + stored;
+    },
+});

@@ -1,0 +1,102 @@
+// What the page is beyond the dialogs' behaviour: its title, its texts as text and
+// never as markup, its address that is no input, its keys kept from the browser,
+// its system menu, the line it leaves when the program ends, and nothing stored.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend_interface/window_system.h"
+#include "platform/framework/framework.h"
+#include "res/resource_ids.h"
+#include "tests/app/driver.h"
+#include "tests/app/main_dialog_fixture.h"
+#include "tests/web/test_access.h"
+
+namespace {
+
+TEST(PageTest, TheDocumentsTitleIsTheMainDialogsAndTextsAreNeverMarkup) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown& window) {
+        EXPECT_EQ(driver::PageText("title"), "16进制与字符串的转化");
+        dialog.SetWindowText("<b>x</b>&amp;");
+        EXPECT_EQ(driver::PageText("title"), "<b>x</b>&amp;");
+        EXPECT_EQ(driver::Caption(window), "<b>x</b>&amp;");
+        EXPECT_EQ(qdt_count(".qd-window b"), 0);
+        ws::SetText(ws::DialogItem(dialog.m_hWnd, IDC_SOURCE), "<i>y</i>");
+        EXPECT_EQ(driver::ItemText(window, IDC_SOURCE), "<i>y</i>");
+    });
+}
+
+TEST(PageTest, TheAddressQueryAndFragmentAreNoInput) {
+    // The runner passes the test's arguments in the fragment: the program's path is the
+    // page's file alone.
+    const std::string path = ws::ExecutablePath();
+    EXPECT_EQ(path.substr(path.size() - 5), ".html") << path;
+    EXPECT_EQ(path.find('#'), std::string::npos) << path;
+    EXPECT_EQ(path.find('?'), std::string::npos) << path;
+}
+
+TEST(PageTest, TheBrowsersOwnKeysAreKeptFromIt) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown& window) {
+        driver::Focus(window, IDC_SOURCE);
+        // F1 is the framework's help, never the browser's; Tab the dialog's; Enter and
+        // Escape the dialog manager's.
+        struct Case {
+            const char* key;
+            const char* code;
+            unsigned modifiers;
+            bool kept;
+        };
+        const Case cases[] = {
+            {"F1", "F1", 0, true},
+            {"Tab", "Tab", 0, true},
+            {"Tab", "Tab", driver::kShift, true},
+            {"a", "KeyA", 0, false},
+            {"z", "KeyZ", driver::kControl, true},
+            {"c", "KeyC", driver::kControl, false},
+        };
+        for (const Case& c : cases) {
+            const bool kept = qdt_key_prevented(c.key, c.code, c.modifiers) != 0;
+            EXPECT_EQ(kept, c.kept) << c.key << " with " << c.modifiers;
+            driver::CloseModalsAbove(window);
+            driver::Focus(window, IDC_SOURCE);
+        }
+    });
+}
+
+TEST(PageTest, TheSystemMenuOpensFromTheKeyboardWithItsEntries) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown&) {
+        bool seen = false;
+        driver::PressKeyThen(" ", "Space", driver::kAlt, [&] {
+            seen = true;
+            EXPECT_EQ(qdt_count(".qd-menu [role=menuitem]"), 2);
+            EXPECT_EQ(driver::PageText(".qd-menu [role=menuitem]"), "移动(M)");
+            EXPECT_EQ(driver::PageText(".qd-menu [role=menuitem] u"), "M");
+            EXPECT_EQ(driver::PageText(".qd-menu [role=menuitem] + [role=menuitem] .qd-menu-keys"),
+                      "Alt+F4");
+            driver::PressKey("Escape", "Escape", 0);
+        });
+        EXPECT_TRUE(driver::PumpUntil([&] { return seen && qdt_count(".qd-menu") == 0; }));
+    });
+}
+
+TEST(PageTest, TheEndOfTheProgramLeavesOneLineWithAWayToStartAgain) {
+    EXPECT_EQ(qdt_count("#ended"), 0);
+    ws::EndApplicationRun();
+    EXPECT_EQ(qdt_count("#ended"), 1);
+    EXPECT_EQ(driver::PageText("#ended"), AppName() + " 已退出。 重新启动");
+    EXPECT_EQ(driver::PageText("#ended a"), "重新启动");
+}
+
+TEST(PageTest, NothingIsStored) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown& window) {
+        ws::SetText(ws::DialogItem(dialog.m_hWnd, IDC_SOURCE), "abc");
+        driver::Click(window, IDC_DIRECTION);
+    });
+    EXPECT_EQ(qdt_cookie_and_storage(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The backend tests' view of the page beyond the application suite's driver: what
+// the page shows by selector, and the browser's own editing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+extern "C" {
+int qdt_query_text(const char* selector);
+int qdt_count(const char* selector);
+int qdt_key_prevented(const char* key, const char* code, unsigned modifiers);
+void qdt_compose(const char* text);
+void qdt_end_composition();
+void qdt_browser_insert(const char* text, const char* inputType);
+void qdt_context_undo(int redo);
+int qdt_cookie_and_storage();
+}
+
+namespace driver {
+
+// Lets what the page has queued reach the program: the browser's own edit, say,
+// handled before the next step of the script.
+void Settle();
+
+// A key the suite's driver has no name for, as Press presses it.
+void PressKey(const char* key, const char* code, unsigned modifiers);
+
+// Presses the key, and runs `then` inside the loop the key opens (a menu's, say).
+void PressKeyThen(const char* key, const char* code, unsigned modifiers,
+                  std::function<void()> then);
+
+// The text of the first element the selector finds, in UTF-8; "(none)" when none.
+std::string PageText(const char* selector);
+
+}  // namespace driver
