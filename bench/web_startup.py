@@ -89,7 +89,7 @@ CLICKS = r"""
     let hops = 0, late = false;
     while (output.value === '' && hops < 100000) { await null; hops++; }
     while (output.value === '') { late = true; await task(); }
-    return {ms: performance.now() - t0, hops, late, out: output.value.length};
+    return {ms: performance.now() - t0, hops, late, held: input.value.length, out: output.value.length};
   }
   async function series(input, output, text) {
     const first = await click(input, output, text);
@@ -339,7 +339,7 @@ def measure(args, binary, pages):
     for kind in ('encode', 'decode'):
         rest = click[kind]['rest']
         result['click_' + kind] = {**summary([c['ms'] for c in rest]), 'first': click[kind]['first']['ms'],
-                                   'clicks': len(rest), 'output_chars': rest[0]['out'],
+                                   'clicks': len(rest), 'input_chars': rest[0]['held'], 'output_chars': rest[0]['out'],
                                    'microtask_hops': statistics.median(c['hops'] for c in rest),
                                    'late': sum(c['late'] for c in rest)}
     result['clock_step_ms'] = click['clock_step']
@@ -384,7 +384,7 @@ def table(result, binary):
     for kind, what in (('encode', '15 characters 中文… -> hex'), ('decode', '60 hex digits 4141… -> text')):
         c = result['click_' + kind]
         print(f'  {what}: median {c["median"]:.3f} ms, min {c["min"]:.3f} ms over {c["clicks"]} clicks; '
-              f'first click {c["first"]:.3f} ms; result {c["output_chars"]} chars after '
+              f'first click {c["first"]:.3f} ms; {c["input_chars"]} chars in, {c["output_chars"]} out after '
               f'{c["microtask_hops"]:.0f} microtasks, {c["late"]} later than a microtask')
 
 
