@@ -40,7 +40,7 @@ windows_packages=(
 )
 # The browser build: Debian's Emscripten, and GoogleTest's source to build with it.
 web_packages=(
-    emscripten googletest
+    emscripten googletest chromium firefox-esr
 )
 
 case "${1:-all}" in
