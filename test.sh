@@ -60,8 +60,9 @@ trap - EXIT
 #    installed silently into the same prefix, started from its shortcut and uninstalled.
 run ./tools/check_windows_package.sh out/windows
 
-# 7. The browser build, with Emscripten: the code page over its tables, the codecs and the
-#    core, whose tests run under Node.
+# 7. The browser build, with Emscripten: the page, out/web/quorlin.html, and its tests:
+#    the code page over its tables, the codecs, the core and the framework's rules under
+#    Node; the application suite and the backend's own tests in headless Chromium.
 run ./tools/build_web.sh out/web
 run ctest --test-dir out/web --output-on-failure -j"$jobs"
 

@@ -364,6 +364,10 @@ void ChooseCloseFromSystemMenu(Shown&) {
     EXPECT_TRUE(chosen) << "no Close entry";
 }
 
+std::string LastPageText() {
+    return LastUtf8();
+}
+
 std::string PageText(const char* selector) {
     if (qdt_query_text(selector) < 0) {
         return "(none)";

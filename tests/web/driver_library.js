@@ -150,3 +150,35 @@ mergeInto(LibraryManager.library, {
         return document.cookie.length + stored;
     },
 });
+
+mergeInto(LibraryManager.library, {
+    // Whether the page's own face is there for the labels' font to fall to, loaded for
+    // every character of a text: 1 yes, 0 no (QD.text says why), -1 while it loads.
+    // The face's cmap is cut to the program's texts when the page is built; what is
+    // drawn without it is a row of boxes, as a look at the page shows.
+    qdt_page_face_ready: function(text) {
+        var wanted = UTF8ToString(text);
+        var label = document.querySelector('.qd-window label');
+        var family = getComputedStyle(label).fontFamily;
+        var face = null;
+        document.fonts.forEach(function(candidate) {
+            if (candidate.family.replace(/"/g, '') == 'quorlin-song') face = candidate;
+        });
+        if (!face) {
+            QD.text = 'the page has no face of its own';
+            return 0;
+        }
+        if (family.indexOf('quorlin-song') < 0) {
+            QD.text = 'the labels never fall to it: ' + family;
+            return 0;
+        }
+        if (!QD.faceLoad) {
+            QD.faceLoad = 'loading';
+            document.fonts.load('32px "quorlin-song"', wanted).then(function() { QD.faceLoad = 'loaded'; },
+                                                                    function() { QD.faceLoad = 'failed'; });
+        }
+        if (QD.faceLoad == 'loading') return -1;
+        QD.text = face.status;
+        return face.status == 'loaded' && document.fonts.check('32px "quorlin-song"', wanted) ? 1 : 0;
+    },
+});

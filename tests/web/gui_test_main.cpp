@@ -3,11 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/framework/win_main.h"
+#include "tests/web/test_access.h"
+
+namespace {
+
+std::vector<std::string> g_arguments;
+
+}  // namespace
+
+const std::vector<std::string>& driver::ProgramArguments() {
+    return g_arguments;
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    g_arguments.assign(argv + 1, argv + argc);
     AfxWinInit(argc, argv);
     const int status = RUN_ALL_TESTS();
     AfxWinTerm();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 extern "C" {
 int qdt_query_text(const char* selector);
@@ -14,9 +15,13 @@ void qdt_end_composition();
 void qdt_browser_insert(const char* text, const char* inputType);
 void qdt_context_undo(int redo);
 int qdt_cookie_and_storage();
+int qdt_page_face_ready(const char* text);
 }
 
 namespace driver {
+
+// The test program's arguments that are not GoogleTest's.
+const std::vector<std::string>& ProgramArguments();
 
 // Lets what the page has queued reach the program: the browser's own edit, say,
 // handled before the next step of the script.
@@ -28,6 +33,9 @@ void PressKey(const char* key, const char* code, unsigned modifiers);
 // Presses the key, and runs `then` inside the loop the key opens (a menu's, say).
 void PressKeyThen(const char* key, const char* code, unsigned modifiers,
                   std::function<void()> then);
+
+// The last text a call of test_access.h answered, in UTF-8.
+std::string LastPageText();
 
 // The text of the first element the selector finds, in UTF-8; "(none)" when none.
 std::string PageText(const char* selector);
