@@ -225,7 +225,7 @@ def browser_pipe_ends():
 
 
 def stopped(signal_number, frame):
-    # ctest's own timeout ends a test with SIGTERM: the browser and the profile
+    # timeout(1) and kill(1) end a run with SIGTERM: the browser and the profile
     # still have to go.
     raise Finished(1, 'run_page: stopped by SIGTERM')
 
@@ -240,7 +240,28 @@ def stop(browser):
         browser.wait()
 
 
+def sweep(folder):
+    # ctest's TIMEOUT and gtest_discover_tests' DISCOVERY_TIMEOUT end a run with
+    # SIGKILL, which leaves its scratch folder (the browser itself goes when its
+    # pipe closes): a later run takes away those of runners no longer alive.
+    for old in Path(folder).glob('run_page-*-*'):
+        runner = old.name.split('-')[1]
+        if runner.isdigit():
+            try:
+                os.kill(int(runner), 0)
+            except ProcessLookupError:
+                remove(old)
+            except PermissionError:
+                pass
+
+
 def remove(scratch):
+    # The profile's lock socket is in a folder of its own in TMPDIR, which only
+    # a browser that shuts down by itself takes away. (TMPDIR cannot simply be
+    # the scratch folder: a socket's path has room for 107 bytes.)
+    socket = Path(scratch, 'profile', 'SingletonSocket')
+    if socket.is_symlink() and socket.readlink().parent.name.startswith('org.chromium.Chromium.'):
+        shutil.rmtree(socket.readlink().parent, ignore_errors=True)
     # The crash reporter's handler has left the process group, and lets go of its
     # database in the scratch folder a moment after the browser has gone.
     for _ in range(50):
@@ -269,16 +290,17 @@ def main(argv):
     url = page.as_uri() + '#' + urllib.parse.quote(json.dumps(argv[1:], ensure_ascii=False), safe='')
 
     deadline = time.monotonic() + timeout
-    signal.signal(signal.SIGTERM, stopped)
     binary = chromium()
-    scratch = tempfile.mkdtemp(prefix='run_page-')
-    # The crash reporter's database, dconf's cache and the browser's temporary
-    # files would otherwise stay behind in ~/.config, ~/.cache and /tmp.
-    environment = dict(os.environ, XDG_CONFIG_HOME=scratch, XDG_CACHE_HOME=scratch, TMPDIR=scratch)
+    sweep(tempfile.gettempdir())
+    scratch = tempfile.mkdtemp(prefix=f'run_page-{os.getpid()}-')
+    # The crash reporter's database and dconf's cache would otherwise stay behind
+    # in ~/.config and ~/.cache.
+    environment = dict(os.environ, XDG_CONFIG_HOME=scratch, XDG_CACHE_HOME=scratch)
     browser = None
     we_write, we_read = browser_pipe_ends()
     # Opened only now that the pipe's ends hold 3 and 4, which it would otherwise take.
     log = tempfile.TemporaryFile()
+    signal.signal(signal.SIGTERM, stopped)
     try:
         command = [binary, headless_flag(binary), f'--user-data-dir={scratch}/profile',
                    '--remote-debugging-pipe', *QUIET_FLAGS]
@@ -309,6 +331,8 @@ def main(argv):
                   + ''.join('\n  ' + line for line in said))
         return end.status
     finally:
+        # A second SIGTERM would cut the cleaning short.
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)
         stop(browser)
         remove(scratch)
 

@@ -49,10 +49,18 @@ def tearDownModule():
     shutil.rmtree(scratch, ignore_errors=True)
 
 
-def run(*arguments, environment=None):
+def run(*arguments, environment=None, temporary=None):
+    # Unless the caller looks at it, a temporary folder of the run's own, which the
+    # runner is to leave empty, whatever the page did.
+    own = temporary is None
+    temporary = temporary or Path(tempfile.mkdtemp(dir=scratch, prefix='tmp-'))
+    environment = dict(environment or os.environ, TMPDIR=str(temporary))
     result = subprocess.run([sys.executable, str(RUNNER), *map(str, arguments)],
                             capture_output=True, text=True, env=environment)
-    # Whatever the page did, the runner itself ends by its own word.
+    left = [path.name for path in temporary.iterdir()]
+    if own and left:
+        raise AssertionError(f'run_page.py left {left} behind')
+    # The runner itself ends by its own word.
     if 'Traceback' in result.stderr:
         raise AssertionError(f'run_page.py failed:\n{result.stderr}')
     return result
@@ -107,11 +115,17 @@ class ProgramPage(unittest.TestCase):
         self.assertEqual(result.stderr, 'runner_check: a line on stderr\n')
         self.assertEqual(result.returncode, 0)
 
-    def test_leaves_no_profile_behind(self):
-        temporary = scratch / 'temporary'
-        temporary.mkdir()
-        run(page, '0', environment=dict(os.environ, TMPDIR=str(temporary)))
-        self.assertEqual(list(temporary.iterdir()), [])
+
+    def test_a_killed_runners_folder_goes_at_the_next_run_and_a_live_ones_stays(self):
+        # What SIGKILL leaves: the folder of a runner that is no longer alive.
+        temporary = Path(tempfile.mkdtemp(dir=scratch, prefix='tmp-'))
+        ended = subprocess.Popen(['true'])
+        ended.wait()
+        (temporary / f'run_page-{ended.pid}-killed' / 'profile').mkdir(parents=True)
+        running = temporary / f'run_page-{os.getpid()}-running'
+        running.mkdir()
+        self.assertEqual(run(page, '0', temporary=temporary).returncode, 0)
+        self.assertEqual([path.name for path in temporary.iterdir()], [running.name])
 
 
 class ScriptPage(unittest.TestCase):
