@@ -38,9 +38,11 @@ windows_packages=(
     googletest wine wine64 fonts-wine fonts-arphic-uming locales
     nsis unzip python3 xvfb xdotool xclip x11-utils
 )
-# The browser build: Debian's Emscripten, and GoogleTest's source to build with it.
+# The browser build: Debian's Emscripten, and GoogleTest's source to build with it; the
+# Song face and fontTools that cut the page's own face from it; the browsers its tests
+# run in.
 web_packages=(
-    emscripten googletest chromium firefox-esr
+    emscripten googletest fonts-arphic-uming python3-fonttools chromium firefox-esr
 )
 
 case "${1:-all}" in
