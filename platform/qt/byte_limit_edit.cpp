@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/rules/byte_limit.h"
+#include "platform/rules/dialog_defaults.h"
 #include "platform/rules/field_bytes.h"
 
 namespace {
@@ -185,14 +186,13 @@ LRESULT ByteLimitEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPa
             m_limit = RequestedByteLimit(wParam);
             return 0;
         case EM_SETSEL: {
-            const auto start = static_cast<int>(static_cast<LONG>(wParam));
-            const auto end = static_cast<int>(static_cast<LONG>(lParam));
-            if (start == 0 && end == -1) {
+            const SelectionRequest request = SelectionRequested(wParam, lParam);
+            if (request.kind == SelectionRequest::All) {
                 m_field.selectAll();
-            } else if (start == -1) {
+            } else if (request.kind == SelectionRequest::None) {
                 m_field.deselect();
             } else {
-                m_field.setSelection(start, std::max(end, start) - start);
+                m_field.setSelection(request.start, request.end - request.start);
             }
             return 0;
         }

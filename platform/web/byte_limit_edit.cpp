@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/rules/byte_limit.h"
+#include "platform/rules/dialog_defaults.h"
 #include "platform/web/dom.h"
 
 namespace {
@@ -123,17 +124,16 @@ LRESULT ByteLimitEdit::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPa
             m_limit = RequestedByteLimit(wParam);
             return 0;
         case EM_SETSEL: {
-            const auto start = static_cast<int>(static_cast<LONG>(wParam));
-            const auto end = static_cast<int>(static_cast<LONG>(lParam));
+            const SelectionRequest request = SelectionRequested(wParam, lParam);
             const auto size = static_cast<int>(m_accepted.size());
-            if (start == 0 && end == -1) {
+            if (request.kind == SelectionRequest::All) {
                 qd_select(Element(), 0, size);
-            } else if (start == -1) {
+            } else if (request.kind == SelectionRequest::None) {
                 std::int32_t range[2] = {};
                 qd_selection(Element(), range);
                 qd_select(Element(), range[1], range[1]);
             } else {
-                qd_select(Element(), std::min(start, size), std::min(std::max(end, start), size));
+                qd_select(Element(), std::min(request.start, size), std::min(request.end, size));
             }
             return 0;
         }

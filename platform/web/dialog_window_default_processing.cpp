@@ -1,5 +1,6 @@
 // What the window system does with a dialog's messages that nobody handled, and
 // its system menu.
+#include "platform/rules/dialog_defaults.h"
 #include "platform/web/dialog_window.h"
 #include "platform/web/icon_record.h"
 
@@ -26,30 +27,26 @@ void DialogWindow::OpenSystemMenu(int x, int y) {
 }
 
 LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_SYSCOMMAND:
-            switch (wParam & 0xFFF0) {
-                case SC_CLOSE:
-                    Send(WM_CLOSE);
-                    break;
-                case SC_KEYMENU: {
-                    std::int32_t point[2] = {};
-                    qd_menu_point(Element(), point);
-                    OpenSystemMenu(point[0], point[1]);
-                    break;
-                }
-                default:  // a window in the page moves by its title bar, with the mouse
-                    break;
-            }
+    switch (DialogDefaultFor(message, wParam)) {
+        case DialogDefault::Close:
+            Send(WM_CLOSE);
             return 0;
-        case WM_CLOSE:
+        case DialogDefault::KeyMenu: {
+            std::int32_t point[2] = {};
+            qd_menu_point(Element(), point);
+            OpenSystemMenu(point[0], point[1]);
+            return 0;
+        }
+        case DialogDefault::Move:  // a window in the page moves by its title bar, with the mouse
+            return 0;
+        case DialogDefault::CancelCommand:
             SendCommand(IDCANCEL);
             return 0;
-        case DM_SETDEFID:
+        case DialogDefault::SetDefaultId:
             m_defaultId = LOWORD(wParam);
             ShowDefaultButton();
             return TRUE;
-        case WM_SETICON: {
+        case DialogDefault::SetIcon: {
             const std::size_t which = wParam == ICON_BIG ? 1 : 0;
             const HICON previous = m_icons[which];
             m_icons[which] = reinterpret_cast<HICON>(lParam);
@@ -58,7 +55,8 @@ LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
             qd_set_window_icon(Element(), shown != nullptr ? shown->image : 0);
             return reinterpret_cast<LRESULT>(previous);
         }
-        default:
-            return ws::Window::DefaultProcessing(message, wParam, lParam);
+        case DialogDefault::None:
+            break;
     }
+    return message == WM_SYSCOMMAND ? 0 : ws::Window::DefaultProcessing(message, wParam, lParam);
 }

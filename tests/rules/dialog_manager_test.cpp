@@ -1,5 +1,6 @@
 // The dialog manager's keys and tab order, for the backends that lay out dialogs
 // themselves.
+#include "platform/rules/dialog_defaults.h"
 #include "platform/rules/dialog_keys.h"
 #include "platform/rules/dialog_units.h"
 
@@ -88,6 +89,57 @@ TEST(DialogUnitsTest, UnitsComeFromTheLettersAndTheHeightRoundedAsMulDiv) {
     // A face too small to measure still has units of one pixel.
     EXPECT_EQ(DialogUnits(0, 0).BaseX(), 1);
     EXPECT_EQ(DialogUnits(0, 0).BaseY(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogDefaultsTest, TheCloseCommandClosesAndClosingIsCancel) {
+    struct Case {
+        UINT message;
+        WPARAM wParam;
+        DialogDefault expected;
+    };
+    const Case cases[] = {
+        {WM_SYSCOMMAND, SC_CLOSE, DialogDefault::Close},
+        {WM_SYSCOMMAND, SC_CLOSE | 0x2,
+         DialogDefault::Close},  // the low four bits are the system's
+        {WM_SYSCOMMAND, SC_KEYMENU, DialogDefault::KeyMenu},
+        {WM_SYSCOMMAND, SC_MOVE, DialogDefault::Move},
+        {WM_SYSCOMMAND, 0x0010, DialogDefault::None},  // the program's own, such as About
+        {WM_CLOSE, 0, DialogDefault::CancelCommand},
+        {DM_SETDEFID, IDOK, DialogDefault::SetDefaultId},
+        {WM_SETICON, ICON_BIG, DialogDefault::SetIcon},
+        {WM_COMMAND, IDOK, DialogDefault::None},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DialogDefaultFor(c.message, c.wParam), c.expected)
+            << std::hex << c.message << " " << c.wParam;
+    }
+}
+
+TEST(DialogDefaultsTest, SetSelAsksForAllNoneOrARangeThatNeverEndsBeforeItStarts) {
+    struct Case {
+        WPARAM start;
+        LPARAM end;
+        SelectionRequest::Kind kind;
+        int from, to;
+    };
+    const Case cases[] = {
+        {0, -1, SelectionRequest::All, 0, 0},
+        {static_cast<WPARAM>(-1), 0, SelectionRequest::None, 0, 0},
+        {2, 5, SelectionRequest::Range, 2, 5},
+        {5, 2, SelectionRequest::Range, 5, 5},
+    };
+    for (const Case& c : cases) {
+        const SelectionRequest request = SelectionRequested(c.start, c.end);
+        EXPECT_EQ(request.kind, c.kind) << c.start << ", " << c.end;
+        if (c.kind == SelectionRequest::Range) {
+            EXPECT_EQ(request.start, c.from);
+            EXPECT_EQ(request.end, c.to);
+        }
+    }
 }
 
 }  // namespace
