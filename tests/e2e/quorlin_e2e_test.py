@@ -1,7 +1,7 @@
 """Quorlin as a person meets it: started in a real X display, driven only by
 keys and the mouse, read back only through the clipboard. The same cases run
-against the Linux program and against Quorlin.exe under Wine; systems.py says
-what differs between the two."""
+against the Linux program, against Quorlin.exe under Wine and against the page
+in Chromium and in Firefox; systems.py says what differs between them."""
 
 import argparse
 import os
@@ -17,7 +17,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Timeout, _kill, wait_for  # noqa: E402
-from systems import Linux, Wine  # noqa: E402
+from systems import Linux, Web, Wine  # noqa: E402
 
 MAIN_TITLE = "16进制与字符串的转化"
 # The Chinese text the tests type.
@@ -267,9 +267,10 @@ class EndToEnd(unittest.TestCase):
                     s.set_field(SOURCE, "")
                     if route == "middle-click":
                         display.set_clipboard(pasted, selection="primary")
-                        x, y, width, height = display.window_geometry(s.window)
+                        left, top, width, height = SYSTEM.client_area(display, s.window)
                         # The middle of the source field, in the template's units.
-                        display.click(s.window, width * 240 // 442, height * 16 // 87, button=2)
+                        display.click(s.window, left + width * 240 // 442,
+                                      top + height * 16 // 87, button=2)
                     else:
                         display.set_clipboard(pasted)
                         display.key(route)
@@ -421,15 +422,21 @@ class CopyOfTheProgram(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--executable", required=True)
-    parser.add_argument("--system", choices=("linux", "wine"), default="linux")
+    parser.add_argument("--system", choices=("linux", "wine", "web"), default="linux")
     parser.add_argument("--bell-watch", help="the X client that hears the bell (Linux)")
     parser.add_argument("--wine-dir", help="tools/wine_env.sh's folder (Wine)")
+    parser.add_argument("--browser", choices=("chromium", "firefox"),
+                        help="the browser that opens the page (web)")
     args, rest = parser.parse_known_args()
     EXECUTABLE = os.path.abspath(args.executable)
     if args.system == "wine":
         if not args.wine_dir:
             parser.error("--system wine needs --wine-dir")
         SYSTEM = Wine(EXECUTABLE, args.wine_dir, CHINESE_TYPED)
+    elif args.system == "web":
+        if not args.browser:
+            parser.error("--system web needs --browser")
+        SYSTEM = Web(EXECUTABLE, args.browser)
     else:
         if not args.bell_watch:
             parser.error("--system linux needs --bell-watch")

@@ -1,13 +1,16 @@
-"""The two systems Quorlin runs on, as the end-to-end tests meet them: how the
+"""The systems Quorlin runs on, as the end-to-end tests meet them: how the
 program starts, which keys do what a person does there, and what the system
 itself puts on the screen. The tests are written once; what differs between
-Linux and Windows (under Wine) is said here and nowhere else."""
+Linux, Windows (under Wine) and the page in a browser is said here and nowhere
+else."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 
+from browser_control import BROWSERS, BrowserGone, file_url
 from desktop import Display, Program, Timeout, wait_for
 
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
@@ -51,6 +54,12 @@ class Linux:
         """Where in the main window a right-click opens the system menu: with no
         window manager, the dialog's background."""
         return 4, height - 4
+
+    def client_area(self, display, window):
+        """Where in the window its client area is, and its size: with no window
+        manager, all of it."""
+        _, _, width, height = display.window_geometry(window)
+        return 0, 0, width, height
 
     def program_name(self, executable):
         return os.path.splitext(os.path.basename(executable))[0]
@@ -171,3 +180,207 @@ class Wine(Linux):
                 seconds=10)
         except Timeout:
             subprocess.run(["pkill", "-f", "winhlp32"])
+
+
+# What the tests may know of the page, read in one go: the program's windows as
+# they are drawn, whether it has ended, and where the page's area is on the screen.
+PAGE_STATE = """(function() {
+    // Before the page's file has come in, the browser shows an empty document.
+    if (!document.documentElement || location.protocol != 'file:') return null;
+    var windows = [];
+    var all = document.querySelectorAll('div.qd-window');
+    for (var at = 0; at < all.length; ++at) {
+        var win = all[at];
+        var caption = win.querySelector('.qd-title');
+        var style = getComputedStyle(win);
+        if (!caption || style.display == 'none' || style.visibility == 'hidden') continue;
+        var r = win.getBoundingClientRect();
+        var c = win.querySelector('.qd-client').getBoundingClientRect();
+        windows.push({id: caption.id, title: caption.textContent,
+                      rect: [r.left, r.top, r.width, r.height],
+                      client: [c.left - r.left, c.top - r.top, c.width, c.height],
+                      focused: document.hasFocus() && win.contains(document.activeElement)});
+    }
+    // Firefox says where the page is on the screen; elsewhere the browser's frame is
+    // as wide on every side as it is on the left but for the top, where its bars are.
+    var border = (window.outerWidth - window.innerWidth) / 2;
+    var origin = typeof window.mozInnerScreenX == 'number'
+        ? [window.mozInnerScreenX, window.mozInnerScreenY]
+        : [window.screenX + border,
+           window.screenY + window.outerHeight - window.innerHeight - border];
+    var page = document.documentElement;
+    return {ended: document.querySelector('p#ended') !== null, windows: windows,
+            origin: origin, viewport: [page.clientWidth, page.clientHeight]};
+})()"""
+
+
+class PageDisplay:
+    """The X display as the tests see it when the program is a page: its windows
+    are the page's, drawn inside the browser's one X window, and named by their
+    captions; keys, typing, the mouse and the clipboard are the display's own,
+    the keys going to the browser's window."""
+
+    def __init__(self, display):
+        self.display = display
+        self.page = None
+
+    def __getattr__(self, name):
+        return getattr(self.display, name)
+
+    def state(self):
+        if self.page is None or not self.page.browser.alive():
+            return None
+        try:
+            return self.page.browser.evaluate(PAGE_STATE)
+        except BrowserGone:
+            return None
+
+    def _windows(self):
+        state = self.state()
+        return state["windows"] if state else []
+
+    def _window(self, window):
+        for found in self._windows():
+            if found["id"] == window:
+                return found
+        raise AssertionError("the page has no window " + window)
+
+    def windows(self, title):
+        return [found["id"] for found in self._windows() if re.search(title, found["title"])]
+
+    def window(self, title, seconds=10.0):
+        return wait_for("a window named " + title,
+                        lambda: (self.windows("^%s$" % title) or [None])[0], seconds)
+
+    def window_geometry(self, window):
+        return tuple(round(value) for value in self._window(window)["rect"])
+
+    def client_area(self, window):
+        """Where in the window, below the title bar the page draws, the
+        program's controls are."""
+        return tuple(round(value) for value in self._window(window)["client"])
+
+    def screen_size(self):
+        # The page is the desktop its windows sit on, and they are placed on what
+        # the browser shows of it.
+        state = self.state()
+        return tuple(state["viewport"])
+
+    def focus(self, window):
+        # Inside the page the program alone moves the focus; a person's part is to
+        # have the browser's window in front.
+        self.page.focus()
+
+    def focused_window(self):
+        for found in self._windows():
+            if found["focused"]:
+                return found["id"]
+        return ""
+
+    def click(self, window, x, y, button=1):
+        state = self.state()
+        for found in state["windows"]:
+            if found["id"] == window:
+                left, top = found["rect"][:2]
+                break
+        else:
+            raise AssertionError("the page has no window " + window)
+        self.display.run("xdotool", "mousemove",
+                         str(round(state["origin"][0] + left + x)),
+                         str(round(state["origin"][1] + top + y)), "click", str(button))
+
+
+class PageRun:
+    """One opening of the page in a browser of its own, standing for one run of
+    the program: it has ended when the page says so."""
+
+    def __init__(self, display, browser, page):
+        self.display = display
+        self.browser = BROWSERS[browser](display.env, file_url(page), display.display.screen_size())
+        try:
+            self._x_window = wait_for("the browser's window", self._find_x_window, seconds=30)
+            display.page = self
+            self.focus()
+            wait_for("the page's main dialog", self._dialog_up, seconds=60, interval=0.2)
+        except BaseException:
+            self.close()
+            raise
+
+    def _find_x_window(self):
+        found = self.display.display.run("xdotool", "search", "--onlyvisible", "--pid",
+                                         str(self.browser.process.pid), check=False).split()
+        named = [window for window in found if self.display.display.run(
+            "xdotool", "getwindowname", window, check=False).strip()]
+        return named[0] if named else None
+
+    def _dialog_up(self):
+        state = self.display.state()
+        return state is not None and not state["ended"] and state["windows"]
+
+    def focus(self):
+        self.display.display.focus(self._x_window)
+
+    def exit_status(self, seconds=10.0):
+        def ended():
+            if not self.browser.alive():
+                raise AssertionError("the browser went away" + self.browser.said())
+            state = self.display.state()
+            return state is not None and state["ended"]
+        try:
+            wait_for("the page to say the program has ended", ended, seconds=seconds)
+        except Timeout:
+            raise Timeout("the program did not end")
+        # A page has no exit status to give; ending is all it can do, and it ends
+        # only as a program that returns 0 does.
+        return 0
+
+    def running(self):
+        state = self.display.state()
+        return state is not None and not state["ended"]
+
+    def close(self):
+        if self.display.page is self:
+            self.display.page = None
+        self.browser.close()
+
+
+class Web(Linux):
+    """out/web/quorlin.html opened from its file in Chromium or Firefox ESR, each
+    time in a new profile, on an Xvfb of the tests' own."""
+
+    name = "web"
+    # The page shows a refusal as a flash of the field, not as the X bell.
+    bell_watch = None
+
+    def __init__(self, executable, browser):
+        super().__init__(executable)
+        self.browser = browser
+        self.name = "web (%s)" % browser
+
+    def open_display(self):
+        return PageDisplay(Display())
+
+    def close_display(self, display):
+        display.display.close()
+
+    def start(self, display, executable):
+        return PageRun(display, self.browser, executable)
+
+    def system_menu_point(self, width, height):
+        # The page's own title bar, which the page draws as part of the window; the
+        # dialog's background has no menu there.
+        return width // 2, 12
+
+    def client_area(self, display, window):
+        return display.client_area(window)
+
+    def renamed_file(self, stem):
+        return stem + ".html"
+
+    def await_help_engine(self, display, session):
+        # A page never sees the files beside it, the help file among them.
+        session.message_box()
+        text = session.message_text()
+        assert "找不到帮助文件" in text, text
+        assert os.path.basename(self.help_file(session.executable)) in text, text
+        session.dismiss(session.name, "Return")
