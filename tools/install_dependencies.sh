@@ -40,9 +40,11 @@ windows_packages=(
 )
 # The browser build: Debian's Emscripten, and GoogleTest's source to build with it; the
 # Song face and fontTools that cut the page's own face from it; the browsers its tests
-# run in.
+# run in; WebKitGTK's WebDriver, which brings WebKit and its MiniBrowser, and an Xvfb for
+# them to draw on, WebKitGTK having no headless mode.
 web_packages=(
     emscripten googletest fonts-arphic-uming python3-fonttools chromium firefox-esr
+    webkit2gtk-driver xvfb
 )
 
 case "${1:-all}" in
