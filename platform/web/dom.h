@@ -18,6 +18,7 @@ int qd_create_window(const char16_t* title, int kind, int clientWidth, int clien
                      int closeButton);
 void qd_set_window_icon(int handle, int icon);
 void qd_open_window(int handle);
+void qd_close_window(int handle);
 void qd_destroy(int handle);
 void qd_frame(int handle, std::int32_t* out);
 void qd_move(int handle, int x, int y);
@@ -119,4 +120,5 @@ int qd_from_utf8(const char* utf8);
 int qd_utf8_length();
 void qd_copy_utf8(char* buffer, int size);
 int qd_window_of(int handle);
+void qd_restore_focus(int handle);
 }

@@ -161,6 +161,13 @@ mergeInto(LibraryManager.library, {
             document.addEventListener('keyup', QD.onKeyUp, true);
             document.addEventListener('mousedown', function(event) {
                 if (QD.menu && !QD.menu.contains(event.target)) QD.choose(null);
+                // A click on a window's background leaves the focus where it is, as a
+                // dialog's does; controls and the box's text take the mouse themselves.
+                var target = event.target;
+                if (target.closest && target.closest('.qd-window') &&
+                    !target.closest('input, button, label, .qd-box-text, [role=menuitem]')) {
+                    event.preventDefault();
+                }
             }, true);
             window.addEventListener('blur', function() { if (QD.menu) QD.choose(null); });
             // The browser's help and its page menu are not the program's, nor is a drop
@@ -174,8 +181,12 @@ mergeInto(LibraryManager.library, {
             // clipboard, unless a part of it is selected.
             document.addEventListener('copy', function(event) {
                 var top = QD.topWindow();
-                var selected = String(window.getSelection ? window.getSelection() : '');
-                if (top && top.qdMessage && !selected) {
+                // A part of the message the user selected is copied as the browser copies
+                // it; a field's selection under the box is none of the box's.
+                var selection = window.getSelection ? window.getSelection() : null;
+                var inMessage = selection && selection.rangeCount && String(selection) &&
+                                top && top.qdMessage && top.qdMessage.contains(selection.anchorNode);
+                if (top && top.qdMessage && !inMessage) {
                     event.clipboardData.setData('text/plain', top.qdMessage.textContent);
                     event.preventDefault();
                 }
@@ -296,6 +307,16 @@ mergeInto(LibraryManager.library, {
         var win = QD.elements[handle];
         win.style.visibility = '';
         QD.modal.push(win);
+        QD.restack();
+    },
+    // The window has ended: hidden, and no longer on top of the ones under it.
+    qd_close_window__deps: ['$QD'],
+    qd_close_window: function(handle) {
+        var win = QD.elements[handle];
+        var at = QD.modal.indexOf(win);
+        if (at >= 0) QD.modal.splice(at, 1);
+        win.style.visibility = 'hidden';
+        win.inert = true;
         QD.restack();
     },
     qd_destroy__deps: ['$QD'],
@@ -727,5 +748,22 @@ mergeInto(LibraryManager.library, {
         var element = QD.elements[handle];
         var win = element && element.closest('.qd-window');
         return win && win.qdHandle !== undefined ? win.qdHandle : 0;
+    },
+});
+
+mergeInto(LibraryManager.library, {
+    // Focus back on an element that is still in the page and may take it; otherwise on
+    // the innermost window, so that its keys still reach the program.
+    qd_restore_focus__deps: ['$QD'],
+    qd_restore_focus: function(handle) {
+        var element = QD.elements[handle];
+        var target = element && element.isConnected ? (element.qdFocus || element) : null;
+        var top = QD.topWindow();
+        if (target && top && top.contains(target) && !target.disabled) {
+            target.focus({preventScroll: true});
+        } else if (top && !top.contains(document.activeElement)) {
+            top.tabIndex = -1;
+            top.focus({preventScroll: true});
+        }
     },
 });

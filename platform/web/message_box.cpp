@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kBoxPointSize = 9;
+
 int CreateBox(std::u16string_view caption) {
     const std::u16string title(caption);
     return qd_create_window(title.c_str(), 1, 0, 0, 1);
@@ -36,6 +38,8 @@ MessageBoxWindow::MessageBoxWindow(TopWindow* owner, std::u16string_view text,
       m_type(type),
       m_defaultCommand(IDOK),
       m_cancelCommand(IDOK) {
+    // A box has no template: it takes the face the program's own windows have.
+    qd_set_font(Element(), u"宋体", kBoxPointSize);
     qd_fill_box(Element(), m_message.c_str(), IconOf(type));
     // MB_OK is the only kind the program asks for: one "确定" button, which Escape
     // presses too.

@@ -61,6 +61,9 @@ void TopWindow::RunModal() {
     Place();
     m_below = std::exchange(g_innermost, this);
     m_running = true;
+    // The window under this one takes its focus back where it was when this closes,
+    // as an owner does when it is activated again.
+    const int focusBefore = qd_focused();
     qd_open_window(Element());
     Opened();
     if (g_openedObserver != nullptr) {
@@ -72,7 +75,8 @@ void TopWindow::RunModal() {
     m_running = false;
     g_innermost = m_below;
     // Hidden at once, as an ended dialog is; its element goes with the record.
-    qd_set_visible(Element(), 0);
+    qd_close_window(Element());
+    qd_restore_focus(focusBefore);
 }
 
 ws::Rect TopWindow::Frame() const {
@@ -120,9 +124,13 @@ void PostAction(void (*action)(void*), void* data) {
 
 int RunMenu(int x, int y) {
     g_menuChoice = -1;
+    const int focusBefore = qd_focused();
     qd_menu_open(x, y);
     while (g_menuChoice < 0) {
         PumpEvent(-1);
     }
+    // The menu had the focus while it was open; the window has it back before the
+    // command runs.
+    qd_restore_focus(focusBefore);
     return g_menuChoice;
 }
