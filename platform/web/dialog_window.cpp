@@ -3,7 +3,6 @@
 #include "platform/web/dialog_window.h"
 
 #include "platform/rules/system_texts.h"
-#include "platform/rules/window_placement.h"
 #include "platform/web/byte_limit_edit.h"
 #include "platform/web/controls.h"
 #include "res/template_styles.h"
@@ -81,24 +80,13 @@ void DialogWindow::ShowCaption(std::u16string_view caption) {
 void DialogWindow::Place() {
     // Centred, frame and all, over the owner's frame or in the page; otherwise where
     // the template says, from the owner's corner or the page's.
-    const ws::Rect frame = Frame();
-    ws::Rect area{};
-    {
-        std::int32_t edges[4] = {};
-        qd_work_area(edges);
-        area = {edges[0], edges[1], edges[2], edges[3]};
-    }
-    const ws::Rect ownerFrame = Owner() != nullptr ? Owner()->Frame() : ws::Rect{};
     if (m_centre) {
-        const FramePosition position =
-            CentredFramePosition(frame.right - frame.left, frame.bottom - frame.top, area,
-                                 Owner() != nullptr ? &ownerFrame : nullptr);
-        qd_move(Element(), static_cast<int>(position.x), static_cast<int>(position.y));
-    } else {
-        const ws::Rect origin = Owner() != nullptr ? ownerFrame : area;
-        qd_move(Element(), origin.left + m_units.ToPixelsX(m_template.x),
-                origin.top + m_units.ToPixelsY(m_template.y));
+        PlaceCentred();
+        return;
     }
+    const ws::Rect origin = Owner() != nullptr ? Owner()->Frame() : WorkArea();
+    qd_move(Element(), origin.left + m_units.ToPixelsX(m_template.x),
+            origin.top + m_units.ToPixelsY(m_template.y));
 }
 
 void DialogWindow::HandleEvent(const dom::Event& event) {

@@ -2,7 +2,6 @@
 
 #include "platform/backend_interface/window_events.h"
 #include "platform/rules/system_texts.h"
-#include "platform/rules/window_placement.h"
 
 namespace {
 
@@ -69,15 +68,7 @@ std::vector<int> MessageBoxWindow::Commands() const {
 }
 
 void MessageBoxWindow::Place() {
-    const ws::Rect frame = Frame();
-    std::int32_t edges[4] = {};
-    qd_work_area(edges);
-    const ws::Rect area{edges[0], edges[1], edges[2], edges[3]};
-    const ws::Rect ownerFrame = Owner() != nullptr ? Owner()->Frame() : ws::Rect{};
-    const FramePosition position =
-        CentredFramePosition(frame.right - frame.left, frame.bottom - frame.top, area,
-                             Owner() != nullptr ? &ownerFrame : nullptr);
-    qd_move(Element(), static_cast<int>(position.x), static_cast<int>(position.y));
+    PlaceCentred();
 }
 
 void MessageBoxWindow::Opened() {

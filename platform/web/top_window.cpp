@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/rules/window_placement.h"
 #include "platform/web/controls.h"
 
 namespace {
@@ -83,6 +84,21 @@ ws::Rect TopWindow::Frame() const {
     std::int32_t edges[4] = {};
     qd_frame(Element(), edges);
     return {edges[0], edges[1], edges[2], edges[3]};
+}
+
+ws::Rect TopWindow::WorkArea() {
+    std::int32_t edges[4] = {};
+    qd_work_area(edges);
+    return {edges[0], edges[1], edges[2], edges[3]};
+}
+
+void TopWindow::PlaceCentred() {
+    const ws::Rect frame = Frame();
+    const ws::Rect ownerFrame = m_owner != nullptr ? m_owner->Frame() : ws::Rect{};
+    const FramePosition position =
+        CentredFramePosition(frame.right - frame.left, frame.bottom - frame.top, WorkArea(),
+                             m_owner != nullptr ? &ownerFrame : nullptr);
+    qd_move(Element(), static_cast<int>(position.x), static_cast<int>(position.y));
 }
 
 void TopWindow::ShowCaption(std::u16string_view caption) {

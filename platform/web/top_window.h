@@ -31,9 +31,14 @@ class TopWindow : public ws::Window {
     virtual void Opened() {}
 
     ws::Rect Frame() const;
+    // The page's part that windows are placed in, as a screen's work area.
+    static ws::Rect WorkArea();
 
   protected:
     void ShowCaption(std::u16string_view caption) override;
+    // Moves the frame where the framework's rule centres it: over the owner's frame,
+    // or in the work area.
+    void PlaceCentred();
 
   private:
     TopWindow* m_owner;
