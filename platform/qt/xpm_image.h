@@ -1,6 +1,5 @@
-// The icon resources' XPM rows made into an image without the toolkit's XPM
-// reader, which matches every colour against its table of colour names and cost
-// more at start-up than anything else the program adds to a plain dialog.
+// The icon resources' XPM rows made into an image by our own reader where it can
+// (platform/rules/xpm_pixels.h), and by the toolkit's otherwise.
 #pragma once
 
 #include <QImage>

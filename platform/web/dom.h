@@ -109,7 +109,7 @@ bool NextEvent(Event& event, int milliseconds);
 extern "C" {
 void qd_set_font(int handle, const char16_t* face, int pointSize);
 void qd_measure_font(const char16_t* face, int pointSize, std::int32_t* out);
-int qd_make_icon(const char* const* rows, int count, std::int32_t* out);
+int qd_make_icon(const char* png, int size);
 int qd_is_tab_stop(int handle);
 int qd_takes_focus(int handle);
 void qd_menu_point(int handle, std::int32_t* out);

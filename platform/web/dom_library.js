@@ -623,44 +623,14 @@ mergeInto(LibraryManager.library, {
 });
 
 mergeInto(LibraryManager.library, {
-    // An icon from the rows of its XPM image (colours "#RRGGBB" or "None"), drawn once
-    // into an image the page shows; answers its number, out[0..1] its size.
+    // An icon from its PNG file, shown from then on as a data: URL; answers its number.
     qd_make_icon__deps: ['$QD'],
-    qd_make_icon: function(rows, count, out) {
-        var row = function(at) { return UTF8ToString(HEAP32[(rows >> 2) + at]); };
-        var header = row(0).trim().split(/\s+/).map(Number);
-        var width = header[0], height = header[1], colours = header[2], perPixel = header[3];
-        if (!(width > 0 && height > 0 && width <= 256 && height <= 256 && count >= 1 + colours + height))
-            return 0;
-        var palette = {};
-        for (var c = 0; c < colours; ++c) {
-            var line = row(1 + c);
-            var value = line.slice(perPixel).trim().split(/\s+/);
-            var colour = value[value.indexOf('c') + 1] || 'None';
-            palette[line.slice(0, perPixel)] = colour;
+    qd_make_icon: function(png, size) {
+        var binary = '';
+        for (var at = 0; at < size; at += 0x8000) {
+            binary += String.fromCharCode.apply(null, HEAPU8.subarray(png + at, png + Math.min(size, at + 0x8000)));
         }
-        var canvas = document.createElement('canvas');
-        canvas.width = width;
-        canvas.height = height;
-        var context = canvas.getContext('2d');
-        var image = context.createImageData(width, height);
-        for (var y = 0; y < height; ++y) {
-            var pixels = row(1 + colours + y);
-            for (var x = 0; x < width; ++x) {
-                var colour = palette[pixels.substr(x * perPixel, perPixel)] || 'None';
-                var at = (y * width + x) * 4;
-                if (colour[0] == '#' && colour.length == 7) {
-                    image.data[at] = parseInt(colour.substr(1, 2), 16);
-                    image.data[at + 1] = parseInt(colour.substr(3, 2), 16);
-                    image.data[at + 2] = parseInt(colour.substr(5, 2), 16);
-                    image.data[at + 3] = 255;
-                }
-            }
-        }
-        context.putImageData(image, 0, 0);
-        QD.icons.push(canvas.toDataURL('image/png'));
-        HEAP32[(out >> 2)] = width;
-        HEAP32[(out >> 2) + 1] = height;
+        QD.icons.push('data:image/png;base64,' + btoa(binary));
         return QD.icons.length - 1;
     },
 });

@@ -1,9 +1,12 @@
 #include "platform/web/icon_record.h"
 
-#include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
 
+#include "platform/rules/xpm_pixels.h"
 #include "platform/web/dom.h"
+#include "platform/web/png_image.h"
 #include "res/icons.h"
 
 HICON LoadIconResource(int id) {
@@ -15,19 +18,11 @@ HICON LoadIconResource(int id) {
     if (rows == nullptr) {
         return nullptr;
     }
-    // The header says how many rows follow: the colours, then the pixels.
-    int width = 0;
-    int height = 0;
-    int colours = 0;
-    int perPixel = 0;
-    if (std::sscanf(rows[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 ||
-        colours < 0 || height < 0) {
+    const std::optional<XpmPixels> pixels = ReadPlainXpm(rows);
+    if (!pixels) {
         return nullptr;
     }
-    std::int32_t size[2] = {};
-    const int image = qd_make_icon(rows, 1 + colours + height, size);
-    if (image == 0) {
-        return nullptr;
-    }
-    return &loaded->emplace(id, ws::Icon{image, size[0], size[1]}).first->second;
+    const std::string png = PngFromPixels(*pixels);
+    const int image = qd_make_icon(png.data(), static_cast<int>(png.size()));
+    return &loaded->emplace(id, ws::Icon{image, pixels->width, pixels->height}).first->second;
 }

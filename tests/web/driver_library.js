@@ -152,6 +152,48 @@ mergeInto(LibraryManager.library, {
 });
 
 mergeInto(LibraryManager.library, {
+    // The top window's title-bar icon as the browser decodes it: "WxH:" and every
+    // pixel's RGBA in hex, into QD.text. -1 while the image is still decoding.
+    qdt_title_icon_pixels__deps: ['$QD'],
+    qdt_title_icon_pixels: function() {
+        var win = QD.topWindow();
+        var icon = win && win.querySelector('.qd-titleicon');
+        var url = icon ? icon.style.backgroundImage.replace(/^url\("?|"?\)$/g, '') : '';
+        if (!url) {
+            QD.text = 'the title bar shows no icon';
+            return 0;
+        }
+        if (!QD.iconRead || QD.iconRead.url != url) {
+            var read = QD.iconRead = {url: url, state: 'loading', text: ''};
+            var done = function(state, text) {
+                read.state = state;
+                read.text = text;
+                // The test waits in the program's loop, which nothing queued wakes.
+                if (QD.wake) {
+                    var wake = QD.wake;
+                    QD.wake = null;
+                    wake();
+                }
+            };
+            var image = new Image();
+            image.onload = function() {
+                var canvas = document.createElement('canvas');
+                canvas.width = image.naturalWidth;
+                canvas.height = image.naturalHeight;
+                var context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0);
+                var data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+                var text = canvas.width + 'x' + canvas.height + ':';
+                for (var at = 0; at < data.length; ++at) text += (data[at] < 16 ? '0' : '') + data[at].toString(16);
+                done('read', text);
+            };
+            image.onerror = function() { done('failed', 'the browser cannot decode the icon'); };
+            image.src = url;
+        }
+        if (QD.iconRead.state == 'loading') return -1;
+        QD.text = QD.iconRead.text;
+        return QD.iconRead.state == 'read' ? 1 : 0;
+    },
     // Whether the page's own face is there for the labels' font to fall to, loaded for
     // every character of a text: 1 yes, 0 no (QD.text says why), -1 while it loads.
     // The face's cmap is cut to the program's texts when the page is built; what is

@@ -1,12 +1,16 @@
 // What the page is beyond the dialogs' behaviour: its title, its texts as text and
-// never as markup, its address that is no input, its keys kept from the browser,
+// never as markup, its icon, its address that is no input, its keys kept from the browser,
 // its system menu, the line it leaves when the program ends, and nothing stored.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
+#include "platform/rules/xpm_pixels.h"
+#include "res/icons.h"
 #include "res/resource_ids.h"
 #include "tests/app/driver.h"
 #include "tests/app/main_dialog_fixture.h"
@@ -24,6 +28,32 @@ TEST(PageTest, TheDocumentsTitleIsTheMainDialogsAndTextsAreNeverMarkup) {
         EXPECT_EQ(qdt_count(".qd-window b"), 0);
         ws::SetText(ws::DialogItem(dialog.m_hWnd, IDC_SOURCE), "<i>y</i>");
         EXPECT_EQ(driver::ItemText(window, IDC_SOURCE), "<i>y</i>");
+    });
+}
+
+// The icon resource's pixels, as qdt_title_icon_pixels writes them.
+std::string IconResourcePixels() {
+    const std::optional<XpmPixels> pixels = ReadPlainXpm(FindIconXpm(IDR_MAINFRAME));
+    if (!pixels) {
+        return "(not read)";
+    }
+    std::string text = std::to_string(pixels->width) + "x" + std::to_string(pixels->height) + ":";
+    for (const std::uint32_t argb : pixels->argb) {
+        char rgba[9];
+        std::snprintf(rgba, sizeof rgba, "%06x%02x", static_cast<unsigned>(argb & 0xFFFFFFu),
+                      static_cast<unsigned>(argb >> 24));
+        text += rgba;
+    }
+    return text;
+}
+
+TEST(PageTest, TheTitleBarShowsTheIconResourcePixelForPixel) {
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown&) {
+        int read = -1;
+        EXPECT_TRUE(driver::PumpUntil([&] { return (read = qdt_title_icon_pixels()) >= 0; }));
+        ASSERT_EQ(read, 1) << driver::LastPageText();
+        EXPECT_EQ(driver::LastPageText(), IconResourcePixels());
     });
 }
 

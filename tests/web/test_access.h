@@ -16,6 +16,7 @@ void qdt_browser_insert(const char* text, const char* inputType);
 void qdt_context_undo(int redo);
 int qdt_cookie_and_storage();
 int qdt_page_face_ready(const char* text);
+int qdt_title_icon_pixels();
 }
 
 namespace driver {
