@@ -15,12 +15,10 @@ of its own to the page's. "Next frame" is the requestAnimationFrame after it.
 
 import argparse
 import contextlib
-import fcntl
 import gzip
 import json
 import os
 import re
-import select
 import shutil
 import signal
 import statistics
@@ -30,20 +28,16 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / 'tools'))
+import devtools_pipe  # noqa: E402
+
 HERE = Path(__file__).resolve().parent
 SETTLE_S = 0.5
 
-# The browser's own traffic would compete with the page for the cores, and
-# nothing it fetches for itself should reach the network.
-QUIET_FLAGS = [
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--no-default-browser-check', '--disable-default-apps',
-    '--disable-extensions', '--metrics-recording-only', '--disable-domain-reliability',
-    '--disable-client-side-phishing-detection', '--host-resolver-rules=MAP * ~NOTFOUND',
-    # The omnibox popup's WebUI pages are built at launch, seconds of a renderer's
-    # time on a busy machine, for a window that headless never shows.
-    '--disable-features=NetworkTimeServiceQuerying,WebUIOmniboxPopup,WebUIOmniboxAimPopup',
-]
+# The omnibox popup's WebUI pages are built at launch, seconds of a renderer's time
+# on a busy machine, for a window that headless never shows.
+QUIET_FLAGS = [*devtools_pipe.QUIET_FLAGS,
+               '--disable-features=NetworkTimeServiceQuerying,WebUIOmniboxPopup,WebUIOmniboxAimPopup']
 
 PROBE = r"""
 (() => {
@@ -113,12 +107,7 @@ CLICKS = r"""
 def browser_pipe_ends():
     """Our ends of two pipes whose browser ends are descriptors 3 (its input) and
     4 (its output), where Chromium looks for them."""
-    # Above 10 first, so that neither pipe sits on 3 or 4 while those are set.
-    fresh = [*os.pipe(), *os.pipe()]
-    ends = [fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10) for fd in fresh]
-    for fd in fresh:
-        os.close(fd)
-    browser_reads, we_write, we_read, browser_writes = ends
+    browser_reads, browser_writes, we_write, we_read = devtools_pipe.pipe_ends()
     os.dup2(browser_reads, 3, inheritable=False)
     os.dup2(browser_writes, 4, inheritable=False)
     os.close(browser_reads)
@@ -145,29 +134,19 @@ class Browser:
         finally:
             os.close(3)
             os.close(4)
-        self.pending, self.last_id = b'', 0
+        self.pipe = devtools_pipe.Pipe(self.out, self.inp)
 
     def call(self, method, session=None, timeout=60, **params):
-        self.last_id += 1
-        message = {'id': self.last_id, 'method': method, 'params': params}
-        if session:
-            message['sessionId'] = session
-        data = json.dumps(message).encode() + b'\0'
-        while data:
-            data = data[os.write(self.out, data):]
+        wanted = self.pipe.send(method, session, **params)
         deadline = time.monotonic() + timeout
         while True:
-            while b'\0' not in self.pending:
-                left = deadline - time.monotonic()
-                if left <= 0 or not select.select([self.inp], [], [], left)[0]:
-                    raise RuntimeError(f'{method}: no answer in {timeout} s')
-                chunk = os.read(self.inp, 1 << 16)
-                if not chunk:
-                    raise RuntimeError(f'{method}: the browser went away')
-                self.pending += chunk
-            text, _, self.pending = self.pending.partition(b'\0')
-            reply = json.loads(text)
-            if reply.get('id') == self.last_id:  # events are of no use here
+            try:
+                reply = self.pipe.receive(deadline)
+            except devtools_pipe.PipeTimeout:
+                raise RuntimeError(f'{method}: no answer in {timeout} s')
+            except devtools_pipe.PipeClosed:
+                raise RuntimeError(f'{method}: the browser went away')
+            if reply.get('id') == wanted:  # events are of no use here
                 if 'error' in reply:
                     raise RuntimeError(f'{method}: {reply["error"]}')
                 return reply.get('result', {})

@@ -7,7 +7,6 @@ nothing more goes in that way: keys, the mouse and the clipboard are X's.
 Standard library only: the machines that run the tests have the browsers from
 Debian and nothing to drive them."""
 
-import fcntl
 import json
 import os
 import select
@@ -15,11 +14,15 @@ import shutil
 import signal
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
 
 from desktop import Timeout, wait_for
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import devtools_pipe  # noqa: E402
 
 
 class BrowserGone(AssertionError):
@@ -102,17 +105,6 @@ class Chromium(Browser):
     descriptors 3 (what it reads) and 4 (what it writes)."""
 
     kind = "chromium"
-    # Nothing the browser does for itself may reach the network.
-    QUIET_FLAGS = [
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-        "--no-first-run", "--no-default-browser-check", "--disable-default-apps",
-        "--disable-extensions", "--metrics-recording-only", "--disable-domain-reliability",
-        "--disable-client-side-phishing-detection",
-        # The sign-in's list of accounts and the updaters of parts that have no switch
-        # of their own still look up Google's hosts; a page opened from a file needs
-        # no host name.
-        "--host-resolver-rules=MAP * ~NOTFOUND",
-    ]
 
     def _start(self, width, height):
         # Debian's /usr/bin/chromium is a script that adds extensions and Google's
@@ -121,22 +113,17 @@ class Chromium(Browser):
         if not os.access(binary, os.X_OK):
             binary = shutil.which("chromium") or "chromium"
         command = [binary, "--user-data-dir=" + self.profile, "--remote-debugging-pipe",
-                   *self.QUIET_FLAGS, "--window-position=0,0",
+                   *devtools_pipe.QUIET_FLAGS, "--window-position=0,0",
                    "--window-size=%d,%d" % (width, height), "--app=" + self.url]
         if os.geteuid() == 0:
             # Only because the tests run as root, where Chromium will not start its
             # sandbox; a user's machine never needs this.
             command.append("--no-sandbox")
-        self.pending = b""
-        self.last_id = 0
         self.session = None
         # The browser's ends go to 3 and 4 in the child alone: in this process those
-        # numbers may be anyone's. Above 10 they cannot be in the way of the move.
-        ends = []
-        for fd in (*os.pipe(), *os.pipe()):
-            ends.append(fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10))
-            os.close(fd)
-        browser_reads, self.to_browser, self.from_browser, browser_writes = ends
+        # numbers may be anyone's.
+        browser_reads, browser_writes, self.to_browser, self.from_browser = devtools_pipe.pipe_ends()
+        self.pipe = devtools_pipe.Pipe(self.to_browser, self.from_browser)
 
         def browser_ends():
             os.dup2(browser_reads, 3)
@@ -159,36 +146,22 @@ class Chromium(Browser):
         return None
 
     def call(self, method, session=None, seconds=20, **params):
-        self.last_id += 1
-        wanted = self.last_id
-        message = {"id": wanted, "method": method, "params": params}
-        if session:
-            message["sessionId"] = session
-        data = json.dumps(message).encode() + b"\0"
         try:
-            while data:
-                data = data[os.write(self.to_browser, data):]
-        except OSError:
+            wanted = self.pipe.send(method, session, **params)
+        except devtools_pipe.PipeClosed:
             raise BrowserGone("Chromium went away" + self.said())
         deadline = time.monotonic() + seconds
         while True:
-            answer = self._receive(deadline)
+            try:
+                answer = self.pipe.receive(deadline)
+            except devtools_pipe.PipeTimeout:
+                raise Timeout("Chromium did not answer" + self.said())
+            except devtools_pipe.PipeClosed:
+                raise BrowserGone("Chromium went away" + self.said())
             if answer.get("id") == wanted:
                 if "error" in answer:
                     raise AssertionError("%s failed: %s" % (method, answer["error"]))
                 return answer.get("result", {})
-
-    def _receive(self, deadline):
-        while b"\0" not in self.pending:
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.from_browser], [], [], left)[0]:
-                raise Timeout("Chromium did not answer" + self.said())
-            chunk = os.read(self.from_browser, 1 << 16)
-            if not chunk:
-                raise BrowserGone("Chromium went away" + self.said())
-            self.pending += chunk
-        message, _, self.pending = self.pending.partition(b"\0")
-        return json.loads(message)
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", self.session, expression=expression,

@@ -24,11 +24,9 @@ With --forbid-requests any request but the page's own file, a data: or a
 blob: URL fails the run, naming the URL.
 """
 
-import fcntl
 import json
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -38,20 +36,15 @@ import time
 import urllib.parse
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tools'))
+import devtools_pipe  # noqa: E402
+
 EXIT_LINE = re.compile(r'quorlin-page-exit:(-?\d+)')
 TO_STDERR = ('error', 'warning', 'assert')
 
 # Nothing that the browser does for itself may reach the network: the pages are
 # tested offline, and --forbid-requests would not see these requests anyway.
-QUIET_FLAGS = [
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--no-default-browser-check', '--disable-default-apps',
-    '--disable-extensions', '--metrics-recording-only', '--disable-domain-reliability',
-    '--disable-client-side-phishing-detection', '--disable-features=NetworkTimeServiceQuerying',
-    # The sign-in's list of Google accounts and the on-device model manifest's
-    # install have no switch of their own: no host name resolves at all.
-    '--host-resolver-rules=MAP * ~NOTFOUND',
-]
+QUIET_FLAGS = [*devtools_pipe.QUIET_FLAGS, '--disable-features=NetworkTimeServiceQuerying']
 
 
 # A WebSocket's or a WebTransport's connection is no request that the Network
@@ -93,25 +86,17 @@ def headless_flag(binary):
 
 
 class DevTools:
-    """Chromium's DevTools protocol over --remote-debugging-pipe: JSON messages, each ended by a NUL."""
+    """The DevTools pipe, its failures as the run's own ends."""
 
     def __init__(self, to_browser, from_browser, deadline, on_event):
-        self.to_browser, self.from_browser = to_browser, from_browser
+        self.pipe = devtools_pipe.Pipe(to_browser, from_browser)
         self.deadline, self.on_event = deadline, on_event
-        self.pending, self.last_id = b'', 0
 
     def send(self, method, session=None, **params):
-        self.last_id += 1
-        message = {'id': self.last_id, 'method': method, 'params': params}
-        if session:
-            message['sessionId'] = session
-        data = json.dumps(message).encode() + b'\0'
         try:
-            while data:
-                data = data[os.write(self.to_browser, data):]
-        except OSError:
+            return self.pipe.send(method, session, **params)
+        except devtools_pipe.PipeClosed:
             raise Finished(1, 'run_page: Chromium went away before the page exited')
-        return self.last_id
 
     def call(self, method, session=None, **params):
         wanted = self.send(method, session, **params)
@@ -131,16 +116,12 @@ class DevTools:
                 self.on_event(self, message)
 
     def receive(self):
-        while b'\0' not in self.pending:
-            left = self.deadline - time.monotonic()
-            if left <= 0 or not select.select([self.from_browser], [], [], left)[0]:
-                raise Finished(1, 'run_page: the page had not exited when --timeout ran out')
-            chunk = os.read(self.from_browser, 1 << 16)
-            if not chunk:
-                raise Finished(1, 'run_page: Chromium went away before the page exited')
-            self.pending += chunk
-        message, _, self.pending = self.pending.partition(b'\0')
-        return json.loads(message)
+        try:
+            return self.pipe.receive(self.deadline)
+        except devtools_pipe.PipeTimeout:
+            raise Finished(1, 'run_page: the page had not exited when --timeout ran out')
+        except devtools_pipe.PipeClosed:
+            raise Finished(1, 'run_page: Chromium went away before the page exited')
 
 
 def text_of(value):
@@ -210,13 +191,9 @@ def watch(devtools, session, forbid_requests):
 
 
 def browser_pipe_ends():
-    """Two pipes whose browser ends are descriptors 3 (its input) and 4 (its output),
+    """The pipes' browser ends on descriptors 3 (its input) and 4 (its output),
     where Chromium looks for them; pass_fds keeps a descriptor's number."""
-    to_browser, from_browser = os.pipe(), os.pipe()
-    ends = [fcntl.fcntl(fd, fcntl.F_DUPFD_CLOEXEC, 10) for fd in (*to_browser, *from_browser)]
-    for fd in (*to_browser, *from_browser):
-        os.close(fd)
-    browser_reads, we_write, we_read, browser_writes = ends
+    browser_reads, browser_writes, we_write, we_read = devtools_pipe.pipe_ends()
     os.dup2(browser_reads, 3, inheritable=False)
     os.dup2(browser_writes, 4, inheritable=False)
     os.close(browser_reads)
