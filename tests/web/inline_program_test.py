@@ -11,6 +11,8 @@ import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+# The tool is imported from the source tree, which stays clean of bytecode.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(ROOT / 'tools' / 'page_shell'))
 import inline_program  # noqa: E402
 

@@ -36,6 +36,8 @@ import time
 import urllib.parse
 from pathlib import Path
 
+# The shared module is imported from the source tree, which stays clean of bytecode.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / 'tools'))
 import devtools_pipe  # noqa: E402
 
