@@ -106,17 +106,6 @@ CLICKS = r"""
 """
 
 
-def browser_pipe_ends():
-    """Our ends of two pipes whose browser ends are descriptors 3 (its input) and
-    4 (its output), where Chromium looks for them."""
-    browser_reads, browser_writes, we_write, we_read = devtools_pipe.pipe_ends()
-    os.dup2(browser_reads, 3, inheritable=False)
-    os.dup2(browser_writes, 4, inheritable=False)
-    os.close(browser_reads)
-    os.close(browser_writes)
-    return we_write, we_read
-
-
 class Browser:
     """A fresh Chromium on --remote-debugging-pipe: JSON messages, each ended by a NUL."""
 
@@ -128,7 +117,7 @@ class Browser:
                    '--remote-debugging-pipe', *QUIET_FLAGS]
         if os.geteuid() == 0:
             command.append('--no-sandbox')  # Chromium refuses its sandbox as root
-        self.out, self.inp = browser_pipe_ends()
+        self.out, self.inp = devtools_pipe.ends_on_3_and_4()
         try:
             self.browser = subprocess.Popen(
                 command + ['about:blank'], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

@@ -43,6 +43,19 @@ def pipe_ends():
     return browser_reads, browser_writes, we_write, we_read
 
 
+def ends_on_3_and_4():
+    """Two pipes whose browser ends are moved to this process's descriptors 3 (the
+    browser's input) and 4 (its output), for a child started with pass_fds=(3, 4),
+    which keeps a descriptor's number; close 3 and 4 once it has started. Answers
+    our ends, (we_write, we_read)."""
+    browser_reads, browser_writes, we_write, we_read = pipe_ends()
+    os.dup2(browser_reads, 3, inheritable=False)
+    os.dup2(browser_writes, 4, inheritable=False)
+    os.close(browser_reads)
+    os.close(browser_writes)
+    return we_write, we_read
+
+
 class Pipe:
     def __init__(self, to_browser, from_browser):
         self.to_browser, self.from_browser = to_browser, from_browser

@@ -192,17 +192,6 @@ def watch(devtools, session, forbid_requests):
                   waitForDebuggerOnStart=True, flatten=True)
 
 
-def browser_pipe_ends():
-    """The pipes' browser ends on descriptors 3 (its input) and 4 (its output),
-    where Chromium looks for them; pass_fds keeps a descriptor's number."""
-    browser_reads, browser_writes, we_write, we_read = devtools_pipe.pipe_ends()
-    os.dup2(browser_reads, 3, inheritable=False)
-    os.dup2(browser_writes, 4, inheritable=False)
-    os.close(browser_reads)
-    os.close(browser_writes)
-    return we_write, we_read
-
-
 def stopped(signal_number, frame):
     # timeout(1) and kill(1) end a run with SIGTERM: the browser and the profile
     # still have to go.
@@ -276,7 +265,7 @@ def main(argv):
     # in ~/.config and ~/.cache.
     environment = dict(os.environ, XDG_CONFIG_HOME=scratch, XDG_CACHE_HOME=scratch)
     browser = None
-    we_write, we_read = browser_pipe_ends()
+    we_write, we_read = devtools_pipe.ends_on_3_and_4()
     # Opened only now that the pipe's ends hold 3 and 4, which it would otherwise take.
     log = tempfile.TemporaryFile()
     signal.signal(signal.SIGTERM, stopped)
