@@ -9,30 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "platform/generic/dialog_window.h"
+#include "platform/qt/peers.h"
 #include "platform/qt/process.h"
 #include "platform/qt/qt_strings.h"
-#include "platform/qt/window_record.h"
+#include "platform/rules/face_substitutes.h"
 #include "platform/rules/format_string.h"
 #include "platform/rules/module_names.h"
 
 namespace {
 
-// The face the program's own windows use when they have no template.
-constexpr const char* kProgramFace = "宋体";
-constexpr int kProgramPointSize = 9;
-
-// The faces that may stand in for a template's face, best first. For the Song
-// face, UMing comes before SungtiL: SungtiL's hyphen fills its whole advance,
-// so "-->>" reads as a dash at dialog sizes.
+// The faces that may stand in for a template's face, best first.
 QStringList Candidates(const QString& face) {
     QStringList wanted{face};
-    if (face == QStringLiteral("宋体") || face == QStringLiteral("SimSun")) {
-        wanted << QStringLiteral("SimSun") << QStringLiteral("NSimSun")
-               << QStringLiteral("AR PL UMing CN") << QStringLiteral("AR PL SungtiL GB");
+    for (const char* substitute : FaceSubstitutes(face.toStdString())) {
+        wanted << QString::fromUtf8(substitute);
     }
-    wanted << QStringLiteral("Noto Serif CJK SC") << QStringLiteral("Noto Sans CJK SC")
-           << QStringLiteral("WenQuanYi Zen Hei") << QStringLiteral("WenQuanYi Micro Hei")
-           << QStringLiteral("Droid Sans Fallback");
     return wanted;
 }
 
@@ -111,11 +103,14 @@ QFont FontOf(const QString& face, int pointSize, int weight, bool italic) {
 
 }  // namespace
 
+QFont FontOf(const toolkit::Face& face) {
+    return FontOf(ToQString(face.name), face.pointSize, face.weight, face.italic);
+}
+
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
-    return FontOf(FromResource(dialogTemplate.fontFace), dialogTemplate.pointSize,
-                  dialogTemplate.weight, dialogTemplate.italic);
+    return FontOf(TemplateFace(dialogTemplate));
 }
 
 QFont ProgramFont() {
-    return FontOf(FromResource(kProgramFace), kProgramPointSize, 0, false);
+    return FontOf(ProgramFace());
 }

@@ -6,9 +6,12 @@
 
 #include <QFont>
 
+#include "platform/generic/toolkit.h"
 #include "res/dialog_template.h"
 
 QFont DialogFont(const DialogTemplate& dialogTemplate);
+// A face the dialog manager asks for, as this system has it.
+QFont FontOf(const toolkit::Face& face);
 
 // The face of the windows that have no template, message boxes and menus: the
 // dialogs' own 宋体 at 9 points, so that no line mixes two faces.

@@ -12,8 +12,8 @@
 QWidget* WidgetOf(const CWnd& window);
 // The widget of the dialog's first control with this id, or nullptr.
 QWidget* DialogItemWidget(const CWnd& dialog, int id);
-// The id of the control behind this widget, or 0.
-int ControlId(const QWidget* widget);
+// The record behind a widget the dialog manager made, or nullptr.
+ws::Window* RecordOf(const QWidget* widget);
 
 // Sends the window WM_PAINT while it reports itself minimised, with a client
 // area of this size, and lets its handler paint onto painter.

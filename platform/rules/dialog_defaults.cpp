@@ -27,13 +27,14 @@ DialogDefault DialogDefaultFor(UINT message, WPARAM wParam) {
 }
 
 SelectionRequest SelectionRequested(WPARAM wParam, LPARAM lParam) {
-    const auto start = static_cast<int>(static_cast<LONG>(wParam));
-    const auto end = static_cast<int>(static_cast<LONG>(lParam));
-    if (start == 0 && end == -1) {
+    // The field reads both as unsigned 32-bit positions, as Windows' own does.
+    const auto start = static_cast<DWORD>(wParam);
+    const auto end = static_cast<DWORD>(lParam);
+    if (start == 0 && end == 0xFFFFFFFF) {
         return {SelectionRequest::All, 0, 0};
     }
-    if (start == -1) {
+    if (start == 0xFFFFFFFF) {
         return {SelectionRequest::None, 0, 0};
     }
-    return {SelectionRequest::Range, start, std::max(end, start)};
+    return {SelectionRequest::Range, std::min(start, end), std::max(start, end)};
 }

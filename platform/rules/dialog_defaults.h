@@ -3,6 +3,8 @@
 // own: the Close command becomes WM_CLOSE, and WM_CLOSE the Cancel command.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/vocabulary/win_types.h"
 
 enum class DialogDefault {
@@ -18,11 +20,12 @@ enum class DialogDefault {
 DialogDefault DialogDefaultFor(UINT message, WPARAM wParam);
 
 // EM_SETSEL's request: the whole text, no selection (the caret stays), or characters
-// [start, end) with end never before start.
+// [start, end), the lower of the two values starting it whichever came first, to be
+// cut to the text's length (-1, as an unsigned number, asks for the end).
 struct SelectionRequest {
     enum Kind { All, None, Range } kind;
-    int start;
-    int end;
+    std::size_t start;
+    std::size_t end;
 };
 
 SelectionRequest SelectionRequested(WPARAM wParam, LPARAM lParam);

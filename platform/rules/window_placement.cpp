@@ -6,6 +6,23 @@ bool CentredWhenOpened(const DialogTemplate& dialogTemplate) {
     return dialogTemplate.x == 0 && dialogTemplate.y == 0;
 }
 
+namespace {
+
+// The frame pulled into the work area: past the right or the bottom first, then the
+// top left corner, which must stay where the title bar can be reached.
+FramePosition KeptInWorkArea(long x, long y, long width, long height, const ws::Rect& workArea) {
+    x = std::max<long>(workArea.left, std::min<long>(x, workArea.right - width));
+    y = std::max<long>(workArea.top, std::min<long>(y, workArea.bottom - height));
+    return {x, y};
+}
+
+}  // namespace
+
+FramePosition TemplateFramePosition(long width, long height, long x, long y,
+                                    const ws::Rect& workArea) {
+    return KeptInWorkArea(x, y, width, height, workArea);
+}
+
 FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
                                    const ws::Rect* ownerFrame) {
     const ws::Rect& over = ownerFrame != nullptr ? *ownerFrame : workArea;
@@ -14,7 +31,5 @@ FramePosition CentredFramePosition(long width, long height, const ws::Rect& work
     long y = over.top + (over.bottom - over.top - height) / 2;
     // A frame larger than the work area keeps its top left corner in it, so
     // that the title bar can still be reached.
-    x = std::max<long>(workArea.left, std::min<long>(x, workArea.right - width));
-    y = std::max<long>(workArea.top, std::min<long>(y, workArea.bottom - height));
-    return {x, y};
+    return KeptInWorkArea(x, y, width, height, workArea);
 }

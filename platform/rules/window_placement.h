@@ -17,6 +17,13 @@ struct FramePosition {
 // A template placed at (0, 0) leaves the place to the program, which centres it.
 bool CentredWhenOpened(const DialogTemplate& dialogTemplate);
 
+// A template not at (0, 0) puts the frame's top left corner at its place from the
+// owner's client area, or from the screen's corner without an owner, in pixels here;
+// a frame that would leave the work area is moved back into it, its top left corner
+// first, as Windows keeps a dialog on its screen.
+FramePosition TemplateFramePosition(long width, long height, long x, long y,
+                                    const ws::Rect& workArea);
+
 // ownerFrame is nullptr for a window without an owner, and for an owner that is
 // hidden or minimised, whose frame is nowhere to be seen.
 FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "platform/backend_interface/window_system.h"
-#include "platform/qt/window_record.h"
+#include "platform/qt/peers.h"
 #include "res/string_table.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The Qt backend's byte-limited edit field: each way text comes in, the bell and the
 // parent's EN_MAXTEXT, undo, and the bytes the program set given back until the user
 // changes them. The rules themselves are tests/rules/'s.
-#include "platform/qt/byte_limit_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,24 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "field_fixture.h"
 #include "gui_test_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The field's parent, which hears what the field tells it.
-class Parent final : public QWidget, public ws::Window {
-  public:
-    Parent() : ws::Window(*this, 0) {}
-    LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND && HIWORD(wParam) == EN_MAXTEXT) {
-            ++maxTextNotices;
-        }
-        return ws::Window::DefaultProcessing(message, wParam, lParam);
-    }
-    int maxTextNotices = 0;
-};
 
 int g_bells = 0;
 
@@ -63,9 +50,9 @@ void Drop(QWidget& edit, const QString& text) {
     QCoreApplication::sendEvent(&edit, &drop);
 }
 
-class ByteLimitEditTest : public testing::Test {
+class ByteLimitEditTest : public testing::Test, protected FieldFixture {
   protected:
-    ByteLimitEditTest() : m_record(new ByteLimitEdit(m_parent, 1000)), m_edit(&m_record->Field()) {
+    ByteLimitEditTest() {
         g_bells = 0;
         m_desktopBell = SetBellRinger([] { ++g_bells; });
     }
@@ -74,9 +61,6 @@ class ByteLimitEditTest : public testing::Test {
     void Limit(std::size_t bytes) { m_record->Send(EM_LIMITTEXT, bytes); }
     std::string Bytes() const { return m_record->Text(); }
 
-    Parent m_parent;
-    ByteLimitEdit* m_record;
-    QLineEdit* m_edit;  // the record's field
     BellRinger m_desktopBell = nullptr;
 };
 

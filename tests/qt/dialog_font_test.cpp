@@ -13,10 +13,9 @@
 #include <string>
 
 #include "gui_test_support.h"
+#include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
 #include "platform/qt/dialog_face.h"
-#include "platform/qt/dialog_units.h"
-#include "platform/qt/message_box.h"
 #include "res/dialog_template.h"
 
 namespace {
@@ -82,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, HyphenGapTest, testing::Values(1, 2),
 TEST(ProgramFontTest, MessageBoxTextIsInTheDialogsFace) {
     QString family;
     const bool opened = OnNextModal(
-        [] { ShowMessageBox(nullptr, QStringLiteral("-->>转换为Hex字串"), QString(), MB_OK); },
+        [] {
+            ws::ShowMessageBox(nullptr, "-->>\xD7\xAA\xBB\xBB\xCE\xAAHex\xD7\xD6\xB4\xAE", "",
+                               MB_OK);
+        },
         [&](QWidget& modal) {
             auto* label = modal.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(label, nullptr);

@@ -18,8 +18,10 @@
 
 #include "gui_test_support.h"
 #include "platform/backend_interface/window_system.h"
-#include "platform/qt/menu_record.h"
-#include "platform/qt/window_record.h"
+#include "platform/generic/menu_record.h"
+#include "platform/generic/window_record.h"
+#include "platform/qt/peers.h"
+#include "platform/qt/widget_access.h"
 
 namespace driver {
 
@@ -35,7 +37,7 @@ Shown* ShownOf(QWidget* widget) {
 
 QWidget* Item(Shown& dialog, int id) {
     for (QWidget* child : WidgetOf(dialog).findChildren<QWidget*>()) {
-        const ws::Window* control = ws::Window::FromWidget(child);
+        const ws::Window* control = RecordOf(child);
         if (control != nullptr && control->Id() == id) {
             return child;
         }
@@ -91,7 +93,7 @@ int Command(QMessageBox::ButtonRole role) {
 }  // namespace
 
 Shown* ShownOf(ws::Window* window) {
-    return window != nullptr ? ShownOf(&window->Widget()) : nullptr;
+    return window != nullptr ? ShownOf(::WidgetOf(window->Peer())) : nullptr;
 }
 
 std::string ExecutablePath() {
@@ -185,7 +187,7 @@ int FocusedItem(Shown& dialog) {
     if (focus == nullptr || !WidgetOf(dialog).isAncestorOf(focus)) {
         return 0;
     }
-    const ws::Window* control = ws::Window::FromWidget(focus);
+    const ws::Window* control = RecordOf(focus);
     return control != nullptr ? control->Id() : 0;
 }
 
@@ -224,12 +226,14 @@ std::string Describe(Shown& box) {
 
 std::vector<MenuEntry> SystemMenu(Shown& window) {
     std::vector<MenuEntry> entries;
-    const ws::Menu* menu = ws::SystemMenu(ws::Window::FromWidget(&WidgetOf(window)));
+    const ws::Menu* menu = ws::SystemMenu(RecordOf(&WidgetOf(window)));
     if (menu == nullptr) {
         return entries;
     }
     for (const ws::Menu::Item& item : menu->items) {
-        entries.push_back({(item.flags & MF_SEPARATOR) != 0 ? "-" : item.Shown().toStdString(),
+        entries.push_back({(item.flags & MF_SEPARATOR) != 0
+                               ? "-"
+                               : QString::fromStdU16String(item.Shown()).toStdString(),
                            (item.flags & MF_SEPARATOR) != 0 ? 0 : item.id});
     }
     return entries;

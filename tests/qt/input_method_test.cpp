@@ -13,16 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/byte_limit_edit.h"
+#include "field_fixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class InputMethodTest : public testing::Test {
+class InputMethodTest : public testing::Test, protected FieldFixture {
   protected:
-    InputMethodTest() : m_record(new ByteLimitEdit(m_parent, 1000)), m_edit(&m_record->Field()) {}
-
     void Limit(std::size_t bytes) { m_record->Send(EM_LIMITTEXT, bytes); }
 
     // What an input method sends while the user composes.
@@ -36,10 +34,6 @@ class InputMethodTest : public testing::Test {
         event.setCommitString(text, replaceFrom, replaceLength);
         QApplication::sendEvent(m_edit, &event);
     }
-
-    QWidget m_parent;
-    ByteLimitEdit* m_record;
-    QLineEdit* m_edit;  // the record's field
 };
 
 TEST_F(InputMethodTest, FieldsTakeInputMethods) {

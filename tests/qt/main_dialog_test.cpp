@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "gui_test_support.h"
-#include "platform/qt/message_box.h"
+#include "platform/qt/message_box_width.h"
 #include "platform/qt/widget_access.h"
 #include "tests/app/main_dialog_fixture.h"
 #include "tests/qt/shown_widget.h"

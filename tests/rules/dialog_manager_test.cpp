@@ -119,18 +119,22 @@ TEST(DialogDefaultsTest, TheCloseCommandClosesAndClosingIsCancel) {
     }
 }
 
-TEST(DialogDefaultsTest, SetSelAsksForAllNoneOrARangeThatNeverEndsBeforeItStarts) {
+TEST(DialogDefaultsTest, SetSelAsksForAllNoneOrTheRangeBetweenItsTwoPositions) {
     struct Case {
         WPARAM start;
         LPARAM end;
         SelectionRequest::Kind kind;
-        int from, to;
+        std::size_t from, to;
     };
     const Case cases[] = {
         {0, -1, SelectionRequest::All, 0, 0},
         {static_cast<WPARAM>(-1), 0, SelectionRequest::None, 0, 0},
+        {static_cast<WPARAM>(-1), 3, SelectionRequest::None, 0, 0},
         {2, 5, SelectionRequest::Range, 2, 5},
-        {5, 2, SelectionRequest::Range, 5, 5},
+        // The lower value starts the selection, whichever came first.
+        {5, 2, SelectionRequest::Range, 2, 5},
+        // -1 at the end is the end of the text, which the field cuts it to.
+        {2, -1, SelectionRequest::Range, 2, 0xFFFFFFFF},
     };
     for (const Case& c : cases) {
         const SelectionRequest request = SelectionRequested(c.start, c.end);

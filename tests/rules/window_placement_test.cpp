@@ -67,4 +67,23 @@ TEST(WindowPlacementTest, CentresOverTheOwnerOrInTheWorkAreaAndStaysInIt) {
     }
 }
 
+TEST(WindowPlacementTest, ATemplateOffTheOriginGoesWhereItSaysAndStaysInTheWorkArea) {
+    const ws::Rect panelAtTop{0, 30, 1280, 1024};
+    struct Case {
+        const char* name;
+        long x, y;  // the owner's client origin (or the screen's corner) plus the template's
+        FramePosition expected;
+    };
+    const Case cases[] = {
+        {"where it says", 320, 240, {320, 240}},
+        {"past the right and the bottom: moved back", 1200, 1000, {1080, 924}},
+        {"above the panel: kept below it", 10, 5, {10, 30}},
+        {"left of the screen: its left edge in it", -40, 300, {0, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TemplateFramePosition(200, 100, c.x, c.y, panelAtTop), c.expected);
+    }
+}
+
 }  // namespace
