@@ -4,6 +4,17 @@
 #include "app/dialog_form_operations.h"
 #include "core/commands.h"
 
+namespace {
+
+// The commands' form over the dialog's members.
+DialogFormOperations FormOf(CConverterDlg& dialog) {
+    return DialogFormOperations(dialog,
+                                {dialog.m_strSource, dialog.m_strEncoded, dialog.m_bPercentPrefix,
+                                 dialog.m_bToEncoded, dialog.m_btnDirection});
+}
+
+}  // namespace
+
 CConverterDlg::CConverterDlg(CWnd* pParent)
     : CDialog(CConverterDlg::IDD, pParent),
       m_bPercentPrefix(FALSE),
@@ -88,16 +99,16 @@ HCURSOR CConverterDlg::OnQueryDragIcon() {
 }
 
 void CConverterDlg::OnConvert() {
-    DialogFormOperations form(*this);
+    DialogFormOperations form = FormOf(*this);
     ::OnConvert(form);
 }
 
 void CConverterDlg::OnDirectionClicked() {
-    DialogFormOperations form(*this);
+    DialogFormOperations form = FormOf(*this);
     ::OnDirectionClicked(form);
 }
 
 void CConverterDlg::OnEntityConvert() {
-    DialogFormOperations form(*this);
+    DialogFormOperations form = FormOf(*this);
     ::OnEntityConvert(form);
 }

@@ -1,16 +1,15 @@
 #include "app/dialog_form_operations.h"
 
-#include "app/converter_dialog.h"
-
-DialogFormOperations::DialogFormOperations(CConverterDlg& dialog) : m_dialog(dialog) {
+DialogFormOperations::DialogFormOperations(CWnd& dialog, const Members& members)
+    : m_dialog(dialog), m_members(members) {
     TakeMembers();
 }
 
 void DialogFormOperations::TakeMembers() {
-    m_form.m_strSource.assign(m_dialog.m_strSource.View());
-    m_form.m_strEncoded.assign(m_dialog.m_strEncoded.View());
-    m_form.m_bPercentPrefix = m_dialog.m_bPercentPrefix;
-    m_form.m_bToEncoded = m_dialog.m_bToEncoded;
+    m_form.m_strSource.assign(m_members.source.View());
+    m_form.m_strEncoded.assign(m_members.encoded.View());
+    m_form.m_bPercentPrefix = m_members.percentPrefix;
+    m_form.m_bToEncoded = m_members.toEncoded;
 }
 
 bool DialogFormOperations::ReadForm() {
@@ -22,12 +21,12 @@ bool DialogFormOperations::ReadForm() {
 }
 
 void DialogFormOperations::WriteForm() {
-    m_dialog.m_strSource =
+    m_members.source =
         CString(m_form.m_strSource.data(), static_cast<int>(m_form.m_strSource.size()));
-    m_dialog.m_strEncoded =
+    m_members.encoded =
         CString(m_form.m_strEncoded.data(), static_cast<int>(m_form.m_strEncoded.size()));
-    m_dialog.m_bPercentPrefix = m_form.m_bPercentPrefix;
-    m_dialog.m_bToEncoded = m_form.m_bToEncoded;
+    m_members.percentPrefix = m_form.m_bPercentPrefix;
+    m_members.toEncoded = m_form.m_bToEncoded;
     m_dialog.UpdateData(FALSE);
 }
 
@@ -36,5 +35,5 @@ void DialogFormOperations::ShowMessage(const char* text) {
 }
 
 void DialogFormOperations::SetDirectionCaption(const char* caption) {
-    m_dialog.m_btnDirection.SetWindowText(caption);
+    m_members.direction.SetWindowText(caption);
 }

@@ -5,11 +5,13 @@
   platform/win32/ and codepage/win32/, Qt's in platform/qt/, Emscripten's in platform/web/;
 - no file that sees <windows.h> also sees the framework's names (platform/vocabulary/win_types.h),
   directly or through other headers;
-- the framework in platform/ (framework/, rules/, vocabulary/, backend_interface/)
-  includes no backend folder;
-- codec/ includes only codec/ and codepage/; core/ nothing above codec/;
-- no circle in the include graph of platform/, between its files, its units (a header
-  with its source) or its folders;
+- each layer includes only the layers below it (MAY_USE): codepage/ nothing, codec/
+  codepage/, core/ codec/, the framework no backend, no backend another, and nothing
+  of the program any of tests/, bench/, fuzz/ or tools/;
+- every folder of the program is a layer of MAY_USE, and README.md's picture of the
+  layers names each of them and draws no arrow MAY_USE forbids;
+- no circle in the include graph of the program, between its files, its units (a
+  header with its source) or its folders;
 - the program's own headers by their path from the top, never <name> through an include
   directory that a build would choose.
 
@@ -20,10 +22,83 @@ import sys
 from pathlib import Path
 
 PROGRAM = ("app", "core", "codec", "codepage", "platform", "res")
+BESIDE = ("tests", "bench", "fuzz", "tools")
 WIN32_HEADERS = {"windows.h", "commctrl.h", "imm.h"}
 WIN32_FOLDERS = ("platform/win32/", "codepage/win32/")
-BACKEND_FOLDERS = ("platform/qt/", "platform/win32/", "platform/web/")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+
+# What each layer of the program may include besides itself.
+_PLATFORM_BASE = {"platform/backend_interface", "platform/vocabulary", "platform/rules",
+                  "codepage", "res"}
+MAY_USE = {
+    "codepage": set(),
+    "codec": {"codepage"},
+    "core": {"codec", "codepage"},
+    "res": set(),
+    "platform/backend_interface": set(),
+    "platform/vocabulary": {"platform/backend_interface"},
+    "platform/rules": {"platform/backend_interface", "platform/vocabulary", "codepage", "res"},
+    "platform/framework": _PLATFORM_BASE,
+    "platform/generic": _PLATFORM_BASE,
+    # A backend implements the interface the framework is written on, and may use the
+    # framework's classes itself; Qt and the page give the generic dialog manager
+    # their mechanics.
+    "platform/win32": _PLATFORM_BASE | {"platform/framework"},
+    "platform/qt": _PLATFORM_BASE | {"platform/framework", "platform/generic"},
+    "platform/web": _PLATFORM_BASE | {"platform/framework", "platform/generic"},
+    "app": {"core", "codec", "codepage", "platform/framework", "platform/vocabulary",
+            "platform/backend_interface", "res"},
+}
+FOLDER = re.compile(r"(?<![\w/])((?:[a-z0-9_]+/)+)(?![\w.])")
+
+
+def layer_of(path):
+    parts = path.split("/")
+    return "/".join(parts[:2]) if parts[0] == "platform" and len(parts) > 2 else parts[0]
+
+
+def picture_problems(root):
+    """README.md's picture of the layers: every layer in it, and no arrow the table
+    forbids. A line's branch ("├─>", "└─>") is used by the line above it that starts
+    further left; "A ─> B" on a line is A using B; "A or B" are alike."""
+    readme = (root / "README.md").read_text(encoding="utf-8")
+    section = readme.split("## Layout", 1)[-1]
+    match = re.search(r"```\n(.*?)```", section, re.S)
+    if not match:
+        return ["README.md: no picture of the layers under ## Layout"]
+    problems, drawn, above = [], set(), []
+    for line in match.group(1).splitlines():
+        body = line[:40]
+        if body.lstrip().startswith("("):
+            continue
+        folders = [(m.start(), m.group(1).rstrip("/")) for m in FOLDER.finditer(body)]
+        if not folders:
+            continue
+        column = folders[0][0]
+        groups, current = [], [folders[0][1]]
+        for (start, name), (_, previous) in zip(folders[1:], folders):
+            between = body[body.index(previous) + len(previous) + 1:start]
+            if "─>" in between:
+                groups.append(current)
+                current = [name]
+            else:
+                current.append(name)
+        groups.append(current)
+        if body.lstrip().startswith(("├─>", "└─>")):
+            parents = next((p for c, p in reversed(above) if c < column), [])
+            groups.insert(0, parents)
+        for users, used in zip(groups, groups[1:]):
+            for user in users:
+                for name in used:
+                    if user in MAY_USE and name not in MAY_USE[user] | {user}:
+                        problems.append(f"README.md: the picture has {user}/ use {name}/")
+        for group in groups:
+            drawn.update(group)
+        above.append((column, groups[-1] if not body.lstrip().startswith(("├─>", "└─>")) else groups[1]))
+    for name in MAY_USE:
+        if name not in drawn:
+            problems.append(f"README.md: the picture of the layers has no {name}/")
+    return problems
 
 
 def includes(root, path):
@@ -48,7 +123,9 @@ def main():
     for f in files:
         local, angled = [], []
         for kind, name in includes(root, f):
-            if kind == '"' and (root / name).is_file():
+            if kind == '"' and name.startswith(tuple(b + "/" for b in BESIDE)):
+                problems.append(f"{f}: the program includes {name}")
+            elif kind == '"' and (root / name).is_file():
                 local.append(name)
             elif kind == "<":
                 angled.append(name)
@@ -64,16 +141,16 @@ def main():
             if name.startswith("emscripten") and not f.startswith("platform/web/"):
                 problems.append(f"{f}: includes Emscripten's <{name}> outside platform/web/")
         for name in local:
-            if (
-                f.startswith("platform/")
-                and not f.startswith(BACKEND_FOLDERS)
-                and name.startswith(BACKEND_FOLDERS)
-            ):
-                problems.append(f"{f}: the framework includes the backend's {name}")
-            if f.startswith("codec/") and not name.startswith(("codec/", "codepage/")):
-                problems.append(f"{f}: codec/ includes {name}")
-            if f.startswith("core/") and not name.startswith(("core/", "codec/", "codepage/")):
-                problems.append(f"{f}: core/ includes {name}")
+            mine, theirs = layer_of(f), layer_of(name)
+            if mine not in MAY_USE:
+                continue
+            if theirs != mine and theirs not in MAY_USE[mine]:
+                problems.append(f"{f}: {mine}/ includes {name}")
+
+    for f in files:
+        if layer_of(f) not in MAY_USE:
+            problems.append(f"{f}: {layer_of(f)}/ is no layer of the program's")
+    problems.extend(picture_problems(root))
 
     def closure(start):
         seen, stack = set(), [start]
@@ -92,7 +169,7 @@ def main():
         if sees_windows and "platform/vocabulary/win_types.h" in seen:
             problems.append(f"{f}: sees both <windows.h> and platform/vocabulary/win_types.h")
 
-    # Circles: among the files of platform/, then among its folders.
+    # Circles: among the program's files, its units, then its folders.
     def find_circle(nodes, edges):
         state = {}
         for start in nodes:
@@ -114,9 +191,8 @@ def main():
                     iterators.append(iter(edges.get(nxt, ())))
         return None
 
-    platform_files = [f for f in files if f.startswith("platform/")]
-    file_edges = {f: [n for n in graph[f] if n.startswith("platform/")] for f in platform_files}
-    circle = find_circle(platform_files, file_edges)
+    file_edges = {f: [n for n in graph[f] if n in graph] for f in files}
+    circle = find_circle(files, file_edges)
     if circle:
         problems.append("include circle: " + " -> ".join(circle))
     # A header and its source are one unit: window.cpp needing data_exchange.h while

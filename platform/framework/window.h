@@ -23,8 +23,6 @@ class CWnd : public CCmdTarget {
     CWnd() = default;
     ~CWnd() override;
 
-    HWND GetSafeHwnd() const { return m_hWnd; }
-
     // Attaches this object to an existing window, so that the window's
     // messages pass through this object's map from now on.
     BOOL SubclassWindow(HWND hWnd);

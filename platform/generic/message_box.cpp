@@ -31,12 +31,10 @@ toolkit::Peer* CreateBox(DialogWindow* owner) {
 MessageBoxWindow::MessageBoxWindow(DialogWindow* owner, std::u16string_view text,
                                    std::u16string_view caption, unsigned type)
     : DialogWindow(CreateBox(owner), 0, owner, true, {true, 0, 0}),
-      m_message(text),
-      m_type(type),
       // A box without a Cancel button answers its OK to Escape and the close button.
       m_cancelCommand(IDOK) {
     ShowCaption(caption);
-    toolkit::FillMessageBox(Peer(), IconOf(type), m_message);
+    toolkit::FillMessageBox(Peer(), IconOf(type), text);
     // MB_OK is the only kind the program asks for: one "确定" button, the default one,
     // which has the focus when the box opens.
     const std::u16string ok = FromUtf8(FindSystemText(IDS_BUTTON_OK));
@@ -44,7 +42,7 @@ MessageBoxWindow::MessageBoxWindow(DialogWindow* owner, std::u16string_view text
     AddControl(std::make_unique<PushButton>(button, IDOK, *this, true));
     Item(IDOK)->SetText(codepage::Utf16ToAnsi(ok));
     SetDefaultId(IDOK);
-    toolkit::SetCopyText(Peer(), m_message);
+    toolkit::SetCopyText(Peer(), text);
     FocusFirstTabStop();
 }
 

@@ -17,8 +17,6 @@ class MessageBoxWindow final : public DialogWindow {
                      unsigned type);
 
     bool IsMessageBox() const override { return true; }
-    const std::u16string& Message() const { return m_message; }
-    unsigned Type() const { return m_type; }
 
     LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -26,8 +24,6 @@ class MessageBoxWindow final : public DialogWindow {
     DialogWindow& HelpTarget() override;
 
   private:
-    std::u16string m_message;
-    unsigned m_type;
     int m_cancelCommand;  // what Escape and the close button answer
 };
 

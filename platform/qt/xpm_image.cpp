@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/rules/xpm_pixels.h"
+#include "res/xpm_pixels.h"
 
 std::optional<QImage> PlainXpmImage(const char* const* xpm) {
     const std::optional<XpmPixels> pixels = ReadPlainXpm(xpm);

@@ -1,5 +1,5 @@
 // The icon resources' XPM rows made into an image by our own reader where it can
-// (platform/rules/xpm_pixels.h), and by the toolkit's otherwise.
+// (res/xpm_pixels.h), and by the toolkit's otherwise.
 #pragma once
 
 #include <QImage>

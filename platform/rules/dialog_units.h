@@ -12,8 +12,6 @@ class DialogUnits {
     // The letters A-Z a-z as the font draws them in a row, and its line height, in pixels.
     DialogUnits(int lettersAdvance, int fontHeight);
 
-    int BaseX() const { return m_baseX; }
-    int BaseY() const { return m_baseY; }
     int ToPixelsX(int x) const;
     int ToPixelsY(int y) const;
     ws::Rect ToPixels(int x, int y, int cx, int cy) const;

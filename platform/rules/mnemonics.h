@@ -7,3 +7,11 @@
 #include <string_view>
 
 std::u16string WithoutMnemonic(std::u16string_view caption);
+
+// The caption without its marks and where its marked key is in that text, or npos when
+// no key is marked: the key a backend that draws the caption itself underlines.
+struct MnemonicCaption {
+    std::u16string text;
+    std::size_t key;
+};
+MnemonicCaption SplitMnemonic(std::u16string_view caption);

@@ -14,6 +14,9 @@ mergeInto(LibraryManager.library, {
         icons: [null],     // icon number -> its image as a data: URL
         composing: false,
         started: false,
+        keys: {},    // the page's key names -> {number, required modifiers}, from the program
+        menuKeys: {},  // the open menu's key names -> the program's numbers
+        events: {},  // event names -> the program's numbers for them
         add: function(element) {
             QD.elements.push(element);
             element.qdHandle = QD.elements.length - 1;
@@ -37,25 +40,19 @@ mergeInto(LibraryManager.library, {
             return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
                    (event.metaKey ? 8 : 0);
         },
-        // The keys the dialog manager or the field has a rule for, by our numbers.
+        // The keys the program has a rule for, by the numbers the program gave them.
         keyOf: function(event) {
-            switch (event.key) {
-                case 'F1': return 1;
-                case 'Escape': return 2;
-                case 'Enter': return 3;
-                case ' ': return 4;
-                case 'ContextMenu': return 5;
-                case 'F10': return 6;
-                case 'F4': return 7;
-                case 'Tab': return 8;
+            var name = event.key;
+            if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+                var letter = /^Key[A-Z]$/.test(event.code) ? event.code.charAt(3).toLowerCase()
+                           : event.key.length == 1 ? event.key.toLowerCase() : '';
+                if (letter) name = 'Control+' + letter;
             }
-            var control = event.ctrlKey || event.metaKey;
-            if (control && !event.altKey) {
-                var letter = event.key.length == 1 ? event.key.toLowerCase() : '';
-                if (event.code == 'KeyZ' || letter == 'z') return event.shiftKey ? 10 : 9;
-                if (event.code == 'KeyY' || letter == 'y') return 10;
-            }
-            return 0;
+            var key = QD.keys[name];
+            if (!key || (key.required && (QD.modifiers(event) & key.required) != key.required)) return 0;
+            // Shift with Ctrl+Z is redo, as the browser has it.
+            if (name == 'Control+z' && event.shiftKey) return QD.keys['Control+y'].number;
+            return key.number;
         },
         topWindow: function() {
             return QD.modal.length ? QD.modal[QD.modal.length - 1] : null;
@@ -82,83 +79,68 @@ mergeInto(LibraryManager.library, {
             var target = event.target;
             if (!top || !top.contains(target)) {
                 // F1 is never the browser's help while the program runs.
-                if (key == 1) event.preventDefault();
+                if (key == QD.keys.F1.number) event.preventDefault();
                 return;
             }
             if (key == 0) return;
             var field = target.tagName == 'INPUT' && target.type == 'text';
-            if (key == 4 && !event.altKey && !field && target.tagName != 'BUTTON' &&
-                target.type != 'checkbox') {
-                return;
-            }
-            if (key == 4 && field && !event.altKey) return;
-            if ((key == 9 || key == 10) && !field) return;
-            if (key == 3 && event.isComposing) return;
+            var undo = key == QD.keys['Control+z'].number || key == QD.keys['Control+y'].number;
+            if (undo && !field) return;
+            if (key == QD.keys.Enter.number && event.isComposing) return;
             event.preventDefault();
             event.stopPropagation();
-            QD.push([2, QD.handleOf(target) || QD.handleOf(top), key, QD.modifiers(event), 0, 0, '']);
-        },
-        onKeyUp: function(event) {
-            // The space that clicks a button or a box is the program's, on its press.
-            if (event.key == ' ' && (event.target.tagName == 'BUTTON' || event.target.type == 'checkbox'))
-                event.preventDefault();
+            QD.push([QD.events.key, QD.handleOf(target) || QD.handleOf(top), key, QD.modifiers(event), 0, 0, '']);
         },
         // Every way into a field but a paste is the browser's own (typing, a drop, an
         // input method's commit, autofill, a spelling fix); the program looks at what
         // changed once it has changed, and puts back what its limit does not take.
+        // Typed: one key typed it, not a paste, a drop or an input method.
         onInput: function(event) {
             if (QD.composing || event.isComposing) return;
-            QD.push([3, QD.handleOf(event.target), 0, 0, 0, 0, '']);
+            QD.push([QD.events.fieldChanged, QD.handleOf(event.target), 0, 0,
+                     event.inputType == 'insertText' ? 1 : 0, 0, '']);
         },
         onBeforeInput: function(event) {
             if (event.inputType == 'historyUndo' || event.inputType == 'historyRedo') {
                 event.preventDefault();
-                QD.push([2, QD.handleOf(event.target), event.inputType == 'historyUndo' ? 9 : 10, 0, 0, 0, '']);
+                var key = QD.keys[event.inputType == 'historyUndo' ? 'Control+z' : 'Control+y'];
+                QD.push([QD.events.key, QD.handleOf(event.target), key.number, 0, 0, 0, '']);
             }
         },
         onPaste: function(event) {
             var data = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
             event.preventDefault();
-            QD.push([4, QD.handleOf(event.target), 0, 0, 0, 0, data]);
+            QD.push([QD.events.pasted, QD.handleOf(event.target), 0, 0, 0, 0, data]);
         },
         onCompositionStart: function() { QD.composing = true; },
         onCompositionEnd: function(event) {
             QD.composing = false;
-            QD.push([3, QD.handleOf(event.target), 0, 0, 0, 0, '']);
+            QD.push([QD.events.fieldChanged, QD.handleOf(event.target), 0, 0, 0, 0, '']);
         },
+        // The open menu's keys are the program's: the arrows, Home and End, Enter and
+        // Space, the keys that close it, and the letters that choose an entry.
         menuKey: function(event) {
-            var items = Array.prototype.slice.call(QD.menu.querySelectorAll('[role=menuitem]'));
-            var at = items.indexOf(document.activeElement);
             event.preventDefault();
             event.stopPropagation();
-            switch (event.key) {
-                case 'ArrowDown': items[(at + 1) % items.length].focus(); return;
-                case 'ArrowUp': items[(at + items.length - 1) % items.length].focus(); return;
-                case 'Home': items[0].focus(); return;
-                case 'End': items[items.length - 1].focus(); return;
-                case 'Enter': case ' ': if (at >= 0) QD.choose(items[at]); return;
-                case 'Escape': case 'Tab': case 'Alt': case 'F10': QD.choose(null); return;
-            }
-            var letter = event.key.length == 1 ? event.key.toLowerCase() : '';
-            for (var i = 0; letter && i < items.length; ++i) {
-                if (items[i].dataset.mnemonic == letter) {
-                    QD.choose(items[i]);
-                    return;
-                }
-            }
+            var key = QD.menuKeys[event.key];
+            var letter = event.key.length == 1 && !event.ctrlKey && !event.metaKey ? event.key : '';
+            if (!key && !letter) return;
+            QD.push([QD.events.menuKey, 0, key || QD.menuKeys.letter, QD.modifiers(event), 0, 0, letter]);
+        },
+        menuItems: function() {
+            return QD.menu ? Array.prototype.slice.call(QD.menu.querySelectorAll('[role=menuitem]')) : [];
         },
         choose: function(item) {
             var menu = QD.menu;
             if (!menu) return;
             QD.menu = null;
             menu.remove();
-            QD.push([9, 0, 0, 0, item ? Number(item.dataset.command) : 0, 0, '']);
+            QD.push([QD.events.menuChosen, 0, 0, 0, item ? Number(item.dataset.command) : 0, 0, '']);
         },
         start: function() {
             if (QD.started) return;
             QD.started = true;
             document.addEventListener('keydown', QD.onKeyDown, true);
-            document.addEventListener('keyup', QD.onKeyUp, true);
             document.addEventListener('mousedown', function(event) {
                 if (QD.menu && !QD.menu.contains(event.target)) QD.choose(null);
                 // A click on a window's background leaves the focus where it is, as a
@@ -177,8 +159,8 @@ mergeInto(LibraryManager.library, {
                     event.preventDefault();
             });
             window.addEventListener('help', function(event) { event.preventDefault(); });
-            // As the desktop's message boxes do, Ctrl+C in one puts its message on the
-            // clipboard, unless a part of it is selected.
+            // The browser's copy, in a window the program gave a text to copy, copies that
+            // text unless a part of the window's message is selected.
             document.addEventListener('copy', function(event) {
                 var top = QD.topWindow();
                 // A part of the message the user selected is copied as the browser copies
@@ -186,8 +168,8 @@ mergeInto(LibraryManager.library, {
                 var selection = window.getSelection ? window.getSelection() : null;
                 var inMessage = selection && selection.rangeCount && String(selection) &&
                                 top && top.qdMessage && top.qdMessage.contains(selection.anchorNode);
-                if (top && top.qdMessage && !inMessage) {
-                    event.clipboardData.setData('text/plain', top.qdMessage.textContent);
+                if (top && top.qdCopyText && !inMessage) {
+                    event.clipboardData.setData('text/plain', top.qdCopyText);
                     event.preventDefault();
                 }
             });
@@ -210,13 +192,6 @@ mergeInto(LibraryManager.library, {
                 document.addEventListener('pointerup', up);
                 event.preventDefault();
             });
-        },
-        // The Song faces by the names systems give them; quorlin-song is the page's own.
-        family: function(face) {
-            var faces = [face, 'SimSun', 'NSimSun', 'Songti SC', 'STSong', 'AR PL UMing CN',
-                         'AR PL UMing TW', 'Noto Serif CJK SC', 'Noto Serif SC', 'quorlin-song'];
-            return faces.map(function(name) { return '"' + name.replace(/["\\]/g, '') + '"'; })
-                        .join(', ') + ', serif';
         },
         desktop: function() {
             return document.getElementById('desktop') || document.body;
@@ -247,7 +222,7 @@ mergeInto(LibraryManager.library, {
     qd_post: function(kind, handle, a) { QD.push([kind, handle, 0, 0, a, 0, '']); },
 
     qd_create_window__deps: ['$QD'],
-    qd_create_window: function(title, kind, clientWidth, clientHeight, closeButton) {
+    qd_create_window: function(title, kind, clientWidth, clientHeight, closeLabel) {
         var win = document.createElement('div');
         win.className = 'qd-window';
         win.setAttribute('role', kind == 1 ? 'alertdialog' : 'dialog');
@@ -265,24 +240,25 @@ mergeInto(LibraryManager.library, {
         bar.appendChild(icon);
         bar.appendChild(caption);
         var handle = QD.add(win);
-        if (closeButton) {
+        var label = closeLabel ? UTF16ToString(closeLabel) : '';
+        if (label) {
             var close = document.createElement('button');
             close.className = 'qd-close';
             close.type = 'button';
             close.tabIndex = -1;
-            close.setAttribute('aria-label', '关闭');
+            close.setAttribute('aria-label', label);
             close.textContent = '\u2715';
-            close.addEventListener('click', function() { QD.push([5, handle, 0, 0, 0, 0, '']); });
+            close.addEventListener('click', function() { QD.push([QD.events.closeButton, handle, 0, 0, 0, 0, '']); });
             bar.appendChild(close);
         }
         icon.addEventListener('mousedown', function(event) {
             event.preventDefault();
-            var r = icon.getBoundingClientRect();
-            QD.push([6, handle, 0, 0, Math.round(r.left), Math.round(r.bottom), '']);
+            QD.push([QD.events.menuAsked, handle, 0, 0, 0, 0, '']);
         });
         bar.addEventListener('contextmenu', function(event) {
             event.preventDefault();
-            QD.push([6, handle, 0, 0, event.clientX, event.clientY, '']);
+            QD.push([QD.events.menuAsked, handle, 0, 0, event.clientX + window.scrollX + 1,
+                     event.clientY + window.scrollY, '']);
         });
         var client = document.createElement('div');
         client.className = 'qd-client';
@@ -353,7 +329,7 @@ mergeInto(LibraryManager.library, {
 
     // kind: 0 push button, 1 check box, 2 edit field, 3 static text, 4 static icon.
     qd_create_control__deps: ['$QD'],
-    qd_create_control: function(dialog, kind, x, y, width, height, tabStop) {
+    qd_create_control: function(dialog, kind, x, y, width, height, tabStop, border) {
         var element;
         var handle;
         if (kind == 0) {
@@ -399,7 +375,7 @@ mergeInto(LibraryManager.library, {
         }
         if (kind == 0 || kind == 1) {
             focusable.addEventListener('click', function(event) {
-                QD.push([1, handle, 0, 0, event.detail, 0, '']);
+                QD.push([QD.events.clicked, handle, 0, 0, event.detail, 0, '']);
             });
         }
         QD.elements[dialog].qdClient.appendChild(element);
@@ -465,17 +441,15 @@ mergeInto(LibraryManager.library, {
     qd_focus__deps: ['$QD'],
     qd_focus: function(handle) {
         var element = QD.elements[handle];
-        if (element) (element.qdFocus || element).focus({preventScroll: true});
+        if (!element) return;
+        // A window takes the focus itself when none of its controls may.
+        if (element.classList.contains('qd-window') && element.tabIndex < 0) element.tabIndex = -1;
+        (element.qdFocus || element).focus({preventScroll: true});
     },
     qd_focused__deps: ['$QD'],
     qd_focused: function() {
         var active = document.activeElement;
         return active && active !== document.body ? QD.handleOf(active) : 0;
-    },
-    qd_contains__deps: ['$QD'],
-    qd_contains: function(outer, inner) {
-        var a = QD.elements[outer], b = QD.elements[inner];
-        return a && b && a.contains(b) ? 1 : 0;
     },
     // The field's selection in UTF-16 units into out[0..1], and setting it.
     qd_selection: function(handle, out) {
@@ -523,13 +497,14 @@ mergeInto(LibraryManager.library, {
         QD.elements[handle].qdMessage = message;
     },
     qd_add_box_button__deps: ['$QD'],
-    qd_add_box_button: function(box, command, text) {
+    qd_add_box_button: function(box, text) {
         var button = document.createElement('button');
         button.type = 'button';
         button.textContent = UTF16ToString(text);
-        button.dataset.command = String(command);
         var handle = QD.add(button);
-        button.addEventListener('click', function() { QD.push([7, box, 0, 0, command, 0, '']); });
+        button.addEventListener('click', function(event) {
+            QD.push([QD.events.clicked, handle, 0, 0, event.detail, 0, '']);
+        });
         QD.elements[box].qdButtons.appendChild(button);
         return handle;
     },
@@ -543,7 +518,7 @@ mergeInto(LibraryManager.library, {
         QD.pendingMenu = menu;
     },
     qd_menu_add__deps: ['$QD'],
-    qd_menu_add: function(separator, command, text, shortcut) {
+    qd_menu_add: function(separator, command, text, key, shortcut) {
         var menu = QD.pendingMenu;
         if (separator) {
             var line = document.createElement('div');
@@ -558,19 +533,15 @@ mergeInto(LibraryManager.library, {
         item.dataset.command = String(command);
         var label = UTF16ToString(text);
         var name = document.createElement('span');
-        // "&" marks the entry's key, shown underlined; "&&" is "&".
-        for (var at = 0; at < label.length; ++at) {
-            if (label[at] == '&' && at + 1 < label.length) {
-                ++at;
-                if (label[at] != '&' && !item.dataset.mnemonic) {
-                    item.dataset.mnemonic = label[at].toLowerCase();
-                    var key = document.createElement('u');
-                    key.textContent = label[at];
-                    name.appendChild(key);
-                    continue;
-                }
-            }
-            name.appendChild(document.createTextNode(label[at]));
+        // The entry's key, shown underlined, where the program says it is.
+        if (key >= 0 && key < label.length) {
+            name.appendChild(document.createTextNode(label.slice(0, key)));
+            var underlined = document.createElement('u');
+            underlined.textContent = label[key];
+            name.appendChild(underlined);
+            name.appendChild(document.createTextNode(label.slice(key + 1)));
+        } else {
+            name.textContent = label;
         }
         item.appendChild(name);
         var keys = UTF16ToString(shortcut);
@@ -598,17 +569,17 @@ mergeInto(LibraryManager.library, {
 });
 
 mergeInto(LibraryManager.library, {
-    // A dialog's face: the template's, then the Song faces a system may have, then
-    // the page's own, which draws at least every text of the program.
+    // A window's face, by the families the program lists for it.
     qd_set_font__deps: ['$QD'],
-    qd_set_font: function(handle, face, pointSize) {
-        QD.elements[handle].style.font = pointSize + 'pt ' + QD.family(UTF16ToString(face));
+    qd_set_font: function(handle, families, pointSize, weight, italic) {
+        QD.elements[handle].style.font = (italic ? 'italic ' : '') + (weight ? weight + ' ' : '') +
+                                         pointSize + 'pt ' + UTF16ToString(families);
     },
     // The letters A-Z a-z in a row and the line height, in pixels, into out[0..1].
     qd_measure_font__deps: ['$QD'],
-    qd_measure_font: function(face, pointSize, out) {
+    qd_measure_font: function(families, pointSize, out) {
         var probe = document.createElement('span');
-        probe.style.font = pointSize + 'pt ' + QD.family(UTF16ToString(face));
+        probe.style.font = pointSize + 'pt ' + UTF16ToString(families);
         probe.style.position = 'absolute';
         probe.style.visibility = 'hidden';
         probe.style.whiteSpace = 'pre';
@@ -636,24 +607,59 @@ mergeInto(LibraryManager.library, {
 });
 
 mergeInto(LibraryManager.library, {
-    qd_is_tab_stop__deps: ['$QD'],
-    qd_is_tab_stop: function(handle) {
+    // Shown by its own style: a window yet to open counts its controls as shown.
+    qd_is_visible__deps: ['$QD'],
+    qd_is_visible: function(handle) {
         var element = QD.elements[handle];
-        return (element.qdFocus || element).tabIndex >= 0 ? 1 : 0;
+        return element && element.style.display != 'none' && element.style.visibility != 'hidden' ? 1 : 0;
     },
-    // Enabled and shown: a control the focus can go to.
-    qd_takes_focus__deps: ['$QD'],
-    qd_takes_focus: function(handle) {
+    qd_is_field__deps: ['$QD'],
+    qd_is_field: function(handle) {
         var element = QD.elements[handle];
-        var focusable = element.qdFocus || element;
-        return !focusable.disabled && element.style.display != 'none' ? 1 : 0;
+        return element && element.tagName == 'INPUT' && element.type == 'text' ? 1 : 0;
     },
-    // Where the system menu opens from the keyboard: below the title bar's icon.
-    qd_menu_point__deps: ['$QD'],
-    qd_menu_point: function(handle, out) {
-        var r = QD.elements[handle].qdIcon.getBoundingClientRect();
-        HEAP32[(out >> 2)] = Math.round(r.left);
-        HEAP32[(out >> 2) + 1] = Math.round(r.bottom);
+    qd_set_indeterminate__deps: ['$QD'],
+    qd_set_indeterminate: function(handle, indeterminate) {
+        var element = QD.elements[handle];
+        (element.qdFocus || element).indeterminate = !!indeterminate;
+    },
+    qd_is_indeterminate__deps: ['$QD'],
+    qd_is_indeterminate: function(handle) {
+        var element = QD.elements[handle];
+        return (element.qdFocus || element).indeterminate ? 1 : 0;
+    },
+    // What the browser's copy command copies in this window.
+    qd_set_copy_text__deps: ['$QD'],
+    qd_set_copy_text: function(handle, text) { QD.elements[handle].qdCopyText = UTF16ToString(text); },
+    // The program's numbers for the page's keys and events.
+    qd_define_key__deps: ['$QD'],
+    qd_define_key: function(name, number, required) {
+        QD.keys[UTF8ToString(name)] = {number: number, required: required};
+    },
+    qd_define_event__deps: ['$QD'],
+    qd_define_event: function(name, kind) { QD.events[UTF8ToString(name)] = kind; },
+    qd_define_menu_key__deps: ['$QD'],
+    qd_define_menu_key: function(name, number) { QD.menuKeys[UTF8ToString(name)] = number; },
+    // The open menu's entries: which has the highlight, moving it, and closing the menu.
+    qd_menu_focused__deps: ['$QD'],
+    qd_menu_focused: function() { return QD.menuItems().indexOf(document.activeElement); },
+    qd_menu_focus__deps: ['$QD'],
+    qd_menu_focus: function(index) {
+        var item = QD.menuItems()[index];
+        if (item) item.focus();
+    },
+    qd_menu_close__deps: ['$QD'],
+    qd_menu_close: function() {
+        var menu = QD.menu;
+        QD.menu = null;
+        if (menu) menu.remove();
+    },
+    // The client area's top left corner in page pixels, into out[0..1].
+    qd_client_origin__deps: ['$QD'],
+    qd_client_origin: function(handle, out) {
+        var r = QD.elements[handle].qdClient.getBoundingClientRect();
+        HEAP32[(out >> 2)] = Math.round(r.left + window.scrollX);
+        HEAP32[(out >> 2) + 1] = Math.round(r.top + window.scrollY);
     },
 });
 
@@ -679,9 +685,10 @@ mergeInto(LibraryManager.library, {
     // The program has ended: its windows are gone, and one line says so, with a way
     // to start it again.
     qd_show_ended__deps: ['$QD'],
-    qd_show_ended: function(text, again) {
+    qd_show_ended: function(text, again, families) {
         var line = document.createElement('p');
         line.id = 'ended';
+        line.style.font = '10.5pt ' + UTF16ToString(families);
         line.setAttribute('role', 'status');
         line.appendChild(document.createTextNode(UTF16ToString(text) + ' '));
         var restart = document.createElement('a');
@@ -721,19 +728,3 @@ mergeInto(LibraryManager.library, {
     },
 });
 
-mergeInto(LibraryManager.library, {
-    // Focus back on an element that is still in the page and may take it; otherwise on
-    // the innermost window, so that its keys still reach the program.
-    qd_restore_focus__deps: ['$QD'],
-    qd_restore_focus: function(handle) {
-        var element = QD.elements[handle];
-        var target = element && element.isConnected ? (element.qdFocus || element) : null;
-        var top = QD.topWindow();
-        if (target && top && top.contains(target) && !target.disabled) {
-            target.focus({preventScroll: true});
-        } else if (top && !top.contains(document.activeElement)) {
-            top.tabIndex = -1;
-            top.focus({preventScroll: true});
-        }
-    },
-});

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/rules/xpm_pixels.h"
+#include "res/xpm_pixels.h"
 #include "platform/web/dom.h"
 #include "platform/web/png_image.h"
 #include "res/icons.h"

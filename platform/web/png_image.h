@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/rules/xpm_pixels.h"
+#include "res/xpm_pixels.h"
 
 // The PNG file's bytes: 8-bit RGBA, unfiltered rows, stored without compression.
 std::string PngFromPixels(const XpmPixels& image);

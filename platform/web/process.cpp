@@ -4,10 +4,12 @@
 
 #include "codepage/code_page.h"
 #include "platform/framework/win_app.h"
+#include "platform/generic/dialog_window.h"
 #include "platform/rules/format_string.h"
 #include "platform/web/dom.h"
+#include "platform/web/event_pump.h"
+#include "platform/web/face_families.h"
 #include "platform/web/web_strings.h"
-#include "platform/web/window_record.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ std::string PagePath() {
 
 void ws::StartPlatform(int&, char**) {
     qd_start();
+    DefineEventTable();
 }
 
 void ws::StopPlatform() {}
@@ -34,7 +37,8 @@ void ws::EndApplicationRun() {
     const std::u16string line = FromAnsi(FormatString(
         codepage::Utf16ToAnsi(FromUtf8(FindWebString(IDS_PROGRAM_ENDED))), {AfxGetAppName()}));
     const std::u16string again = FromUtf8(FindWebString(IDS_START_AGAIN));
-    qd_show_ended(line.c_str(), again.c_str());
+    const std::u16string families = FaceFamilies(ProgramFace().name);
+    qd_show_ended(line.c_str(), again.c_str(), families.c_str());
 }
 
 std::string ws::ExecutablePath() {

@@ -1,7 +1,8 @@
 // The hands and eyes of the application suite: what a person does to the
 // program's windows and what they see, in words that fit every window system.
 // Each backend's test folder implements it on its system (tests/qt/driver.cpp,
-// tests/win32/driver.cpp); the suite itself never sees a system's headers.
+// tests/win32/driver.cpp, tests/web/driver.cpp), and each of the three builds runs
+// the suite; the suite itself never sees a system's headers.
 // Texts are UTF-8 here, whatever the system's own encoding is.
 #pragma once
 

@@ -33,6 +33,21 @@ TEST_F(MainDialogTest, TabFollowsTemplateOrder) {
                                          IDC_DIRECTION, IDC_ENTITY_CONVERT, IDCANCEL}));
 }
 
+// The dialog manager selects the whole text of a field that Tab moves the focus to.
+TEST_F(MainDialogTest, TabbingIntoAFieldSelectsItsWholeText) {
+    Run([&](driver::Shown& window) {
+        Fill(IDC_ENCODED, "D6D0");
+        Fill(IDC_SOURCE, "ab");
+        driver::Select(window, IDC_SOURCE, 1, 1);
+        driver::Press(driver::Key::Tab);
+        ASSERT_EQ(driver::FocusedItem(window), IDC_ENCODED);
+        EXPECT_EQ(driver::Selection(window, IDC_ENCODED), (std::pair<int, int>{0, 4}));
+        driver::Press(driver::Key::Tab, driver::kShift);
+        ASSERT_EQ(driver::FocusedItem(window), IDC_SOURCE);
+        EXPECT_EQ(driver::Selection(window, IDC_SOURCE), (std::pair<int, int>{0, 2}));
+    });
+}
+
 TEST_F(MainDialogTest, TheDirectionCaptionFollowsTheCheckBox) {
     Run([&](driver::Shown&) {
         Click(IDC_DIRECTION);

@@ -77,8 +77,8 @@ TEST(DialogKeysTest, TabGoesRoundTheStopsThatTakeTheFocus) {
 TEST(DialogUnitsTest, UnitsComeFromTheLettersAndTheHeightRoundedAsMulDiv) {
     // 52 letters of 7 pixels on average: a base of 7 across, 16 down.
     const DialogUnits units(364, 16);
-    EXPECT_EQ(units.BaseX(), 7);
-    EXPECT_EQ(units.BaseY(), 16);
+    EXPECT_EQ(units.ToPixelsX(4), 7);
+    EXPECT_EQ(units.ToPixelsY(8), 16);
     const ws::Rect rect = units.ToPixels(7, 9, 50, 14);
     // 7 * 7 / 4 = 12.25, 9 * 16 / 8 = 18, 50 * 7 / 4 = 87.5 rounds up, 14 * 2 = 28.
     EXPECT_EQ(rect.left, 12);
@@ -87,8 +87,8 @@ TEST(DialogUnitsTest, UnitsComeFromTheLettersAndTheHeightRoundedAsMulDiv) {
     EXPECT_EQ(rect.bottom - rect.top, 28);
     EXPECT_EQ(units.ToPixelsX(-2), -4);  // -3.5 rounds away from zero
     // A face too small to measure still has units of one pixel.
-    EXPECT_EQ(DialogUnits(0, 0).BaseX(), 1);
-    EXPECT_EQ(DialogUnits(0, 0).BaseY(), 1);
+    EXPECT_EQ(DialogUnits(0, 0).ToPixelsX(4), 1);
+    EXPECT_EQ(DialogUnits(0, 0).ToPixelsY(8), 1);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // editing, a paste, an input method's composition, undo from its menu) kept to the
 // byte limit, with the refusal shown and EN_MAXTEXT told, and the bytes the program
 // set kept where the user did not change them. The rules themselves are tests/rules/'s.
-#include "platform/web/byte_limit_edit.h"
+#include "platform/web/event_pump.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +159,23 @@ TEST_F(WebFieldTest, UndoAndRedoBringBackTheBytesWhicheverWayTheyCome) {
         EXPECT_EQ(Bytes(),
                   "\x81\xFF"
                   "abc");
+    });
+}
+
+// A typed run is one step of undo; a character that comes another way (a drop, a
+// spelling fix) is a step of its own, even between two typed ones.
+TEST_F(WebFieldTest, OnlyTypedCharactersRunTogetherInOneStepOfUndo) {
+    Run(30, [&](driver::Shown& window) {
+        driver::Type("ab");
+        qdt_browser_insert("c", "insertFromDrop");
+        driver::Settle();
+        driver::Type("d");
+        EXPECT_EQ(driver::ItemText(window, IDC_SOURCE), "abcd");
+        const char* const steps[] = {"abc", "ab", ""};
+        for (const char* step : steps) {
+            driver::PressKey("z", "KeyZ", driver::kControl);
+            EXPECT_EQ(driver::ItemText(window, IDC_SOURCE), step);
+        }
     });
 }
 

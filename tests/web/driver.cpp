@@ -10,11 +10,12 @@
 
 #include "codepage/code_page.h"
 #include "platform/backend_interface/window_system.h"
-#include "platform/web/controls.h"
-#include "platform/web/dialog_window.h"
+#include "platform/generic/dialog_window.h"
+#include "platform/generic/message_box.h"
+#include "platform/generic/toolkit.h"
 #include "platform/web/dom.h"
-#include "platform/web/menu_record.h"
-#include "platform/web/message_box.h"
+#include "platform/web/event_pump.h"
+#include "platform/web/peers.h"
 #include "tests/web/test_access.h"
 
 extern "C" {
@@ -29,6 +30,7 @@ int qdt_is_shown(int handle);
 int qdt_is_inert(int handle);
 int qdt_page_path();
 int qdt_box_icon(int handle);
+int qdt_box_text(int handle);
 void qdt_take_text(const char16_t* text);
 }
 
@@ -36,17 +38,20 @@ namespace driver {
 
 namespace {
 
-TopWindow& WindowOf(Shown& window) {
-    return *reinterpret_cast<TopWindow*>(&window);
+DialogWindow& WindowOf(Shown& window) {
+    return *reinterpret_cast<DialogWindow*>(&window);
 }
 
-Shown* ShownOf(TopWindow* window) {
+Shown* ShownOf(DialogWindow* window) {
     return reinterpret_cast<Shown*>(window);
 }
 
+int ElementOf(const ws::Window& window) {
+    return HandleOf(window.Peer());
+}
+
 ws::Window* Item(Shown& dialog, int id) {
-    auto* window = dynamic_cast<DialogWindow*>(&WindowOf(dialog));
-    ws::Window* item = window != nullptr ? window->Item(id) : nullptr;
+    ws::Window* item = WindowOf(dialog).Item(id);
     if (item == nullptr) {
         ADD_FAILURE() << "the dialog has no control " << id;
     }
@@ -112,7 +117,7 @@ void Settle() {
 }
 
 Shown* ShownOf(ws::Window* window) {
-    return ShownOf(dynamic_cast<TopWindow*>(window));
+    return ShownOf(dynamic_cast<DialogWindow*>(window));
 }
 
 std::string ExecutablePath() {
@@ -154,11 +159,15 @@ struct AwaitedModal {
 AwaitedModal* g_awaited = nullptr;
 
 struct Script {
-    TopWindow* window;
+    DialogWindow* window;
     const std::function<void(Shown&)>* handler;
 };
 
-void ScriptOpenedWindow(TopWindow& window) {
+void ScriptOpenedWindow(ws::Window& opened) {
+    auto* window = dynamic_cast<DialogWindow*>(&opened);
+    if (window == nullptr) {
+        return;
+    }
     AwaitedModal* awaited = std::exchange(g_awaited, nullptr);
     if (awaited == nullptr || awaited->opened) {
         return;
@@ -173,7 +182,7 @@ void ScriptOpenedWindow(TopWindow& window) {
                 script->window->End(IDCANCEL);
             }
         },
-        new Script{&window, awaited->handler});
+        new Script{window, awaited->handler});
 }
 
 }  // namespace
@@ -190,8 +199,8 @@ bool OnNextModal(const std::function<void()>& action, const std::function<void(S
 }
 
 void CloseModalsAbove(Shown& base) {
-    for (TopWindow* window = TopWindow::Innermost(); window != nullptr && window != &WindowOf(base);
-         window = window->Owner()) {
+    for (DialogWindow* window = DialogWindow::Innermost();
+         window != nullptr && window != &WindowOf(base); window = window->Owner()) {
         if (!window->Ended()) {
             ADD_FAILURE() << "a window was left open above the dialog";
             window->End(IDCANCEL);
@@ -200,12 +209,12 @@ void CloseModalsAbove(Shown& base) {
 }
 
 bool IsVisible(Shown& window) {
-    return !WindowOf(window).Ended() && qdt_is_shown(WindowOf(window).Element()) != 0;
+    return !WindowOf(window).Ended() && qdt_is_shown(ElementOf(WindowOf(window))) != 0;
 }
 
 bool TakesInput(Shown& window) {
-    return qdt_is_inert(WindowOf(window).Element()) == 0 &&
-           TopWindow::Innermost() == &WindowOf(window);
+    return qdt_is_inert(ElementOf(WindowOf(window))) == 0 &&
+           DialogWindow::Innermost() == &WindowOf(window);
 }
 
 Shown* Owner(Shown& window) {
@@ -213,11 +222,11 @@ Shown* Owner(Shown& window) {
 }
 
 bool WaitActive(Shown& window) {
-    return PumpUntil([&] { return TopWindow::Innermost() == &WindowOf(window); });
+    return PumpUntil([&] { return DialogWindow::Innermost() == &WindowOf(window); });
 }
 
 ws::Rect Frame(Shown& window) {
-    return WindowOf(window).Frame();
+    return toolkit::Frame(WindowOf(window).Peer());
 }
 
 ws::Rect WorkArea() {
@@ -227,32 +236,28 @@ ws::Rect WorkArea() {
 }
 
 void MoveTo(Shown& window, int x, int y) {
-    qd_move(WindowOf(window).Element(), x, y);
+    qd_move(ElementOf(WindowOf(window)), x, y);
 }
 
 std::string Caption(Shown& window) {
-    return Utf8Of(WindowOf(window).Element());
+    return Utf8Of(ElementOf(WindowOf(window)));
 }
 
 std::string ItemText(Shown& dialog, int id) {
     ws::Window* item = Item(dialog, id);
-    return item != nullptr ? Utf8Of(item->Element()) : std::string();
+    return item != nullptr ? Utf8Of(ElementOf(*item)) : std::string();
 }
 
 bool IsChecked(Shown& dialog, int id) {
     ws::Window* item = Item(dialog, id);
-    return item != nullptr && qd_is_checked(item->Element()) != 0;
+    return item != nullptr && qd_is_checked(ElementOf(*item)) != 0;
 }
 
 std::vector<std::string> Labels(Shown& dialog) {
     std::vector<std::string> labels;
-    auto* window = dynamic_cast<DialogWindow*>(&WindowOf(dialog));
-    if (window == nullptr) {
-        return labels;
-    }
-    for (Control* control : window->Controls()) {
-        if (dynamic_cast<StaticText*>(control) != nullptr) {
-            std::string text = Utf8Of(control->Element());
+    for (const std::unique_ptr<Control>& control : WindowOf(dialog).Controls()) {
+        if (dynamic_cast<StaticText*>(control.get()) != nullptr) {
+            std::string text = Utf8Of(ElementOf(*control));
             if (!text.empty()) {
                 labels.push_back(std::move(text));
             }
@@ -262,8 +267,8 @@ std::vector<std::string> Labels(Shown& dialog) {
 }
 
 int FocusedItem(Shown& dialog) {
-    auto* control = dynamic_cast<Control*>(ws::Window::FromElement(qd_focused()));
-    return control != nullptr && &control->Dialog() == &WindowOf(dialog) ? control->Id() : 0;
+    auto* control = dynamic_cast<Control*>(ws::Window::FromPeer(PeerOf(qd_focused())));
+    return control != nullptr && &DialogOf(*control) == &WindowOf(dialog) ? control->Id() : 0;
 }
 
 std::pair<int, int> Selection(Shown& dialog, int id) {
@@ -272,13 +277,13 @@ std::pair<int, int> Selection(Shown& dialog, int id) {
         return {-1, -1};
     }
     std::int32_t range[2] = {};
-    qd_selection(item->Element(), range);
+    qd_selection(ElementOf(*item), range);
     return {range[0], range[1]};
 }
 
 void Select(Shown& dialog, int id, int start, int end) {
     if (ws::Window* item = Item(dialog, id)) {
-        qd_select(item->Element(), start, end);
+        qd_select(ElementOf(*item), start, end);
     }
 }
 
@@ -287,15 +292,19 @@ std::string Describe(Shown& box) {
     if (messageBox == nullptr) {
         return "not a message box: " + Caption(box);
     }
-    const int icon = qdt_box_icon(messageBox->Element());
+    // What the page shows: its icon, its text and its buttons.
+    const int icon = qdt_box_icon(ElementOf(*messageBox));
     const char* iconName = icon == 0 ? "no icon" : icon == 3 ? "exclamation" : "other icon";
     std::string buttons;
-    for (const int command : messageBox->Commands()) {
-        buttons += (buttons.empty() ? "" : ",");
-        buttons += CommandName(command);
+    for (const std::unique_ptr<Control>& button : messageBox->Controls()) {
+        if (qdt_is_shown(ElementOf(*button)) != 0) {
+            buttons += (buttons.empty() ? "" : ",");
+            buttons += CommandName(button->Id());
+        }
     }
-    return Caption(box) + " | " + TextUtf8(messageBox->Message()) + " | " + iconName + " | " +
-           buttons;
+    qdt_box_text(ElementOf(*messageBox));
+    const std::string message = LastUtf8();
+    return Caption(box) + " | " + message + " | " + iconName + " | " + buttons;
 }
 
 std::vector<MenuEntry> SystemMenu(Shown& window) {
@@ -306,7 +315,7 @@ std::vector<MenuEntry> SystemMenu(Shown& window) {
     }
     for (const ws::Menu::Item& item : menu->items) {
         const bool separator = (item.flags & MF_SEPARATOR) != 0;
-        entries.push_back({separator ? "-" : TextUtf8(item.text), separator ? 0 : item.id});
+        entries.push_back({separator ? "-" : TextUtf8(item.Shown()), separator ? 0 : item.id});
     }
     return entries;
 }
@@ -342,19 +351,19 @@ void Commit(std::string_view text) {
 
 void Focus(Shown& dialog, int id) {
     if (ws::Window* item = Item(dialog, id)) {
-        qd_focus(item->Element());
+        qd_focus(ElementOf(*item));
     }
 }
 
 void Click(Shown& dialog, int id) {
     if (ws::Window* item = Item(dialog, id)) {
-        qdt_click(item->Element());
+        qdt_click(ElementOf(*item));
         Settle();
     }
 }
 
 void PressCloseButton(Shown& window) {
-    qdt_press_close(WindowOf(window).Element());
+    qdt_press_close(ElementOf(WindowOf(window)));
     Settle();
 }
 

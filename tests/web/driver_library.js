@@ -19,7 +19,13 @@ mergeInto(LibraryManager.library, {
             var down = new KeyboardEvent('keydown', init);
             var handled = !target.dispatchEvent(down);
             if (!handled) QDT.defaultAction(QDT.target(), key, modifiers);
-            QDT.target().dispatchEvent(new KeyboardEvent('keyup', init));
+            var releasedOn = QDT.target();
+            var released = releasedOn.dispatchEvent(new KeyboardEvent('keyup', init));
+            // A button or a box clicks when its space is let go, as the browser has it.
+            if (!handled && released && key == ' ' && !modifiers && releasedOn === target &&
+                (target.tagName == 'BUTTON' || target.type == 'checkbox')) {
+                target.click();
+            }
         },
         field: function(element) { return element.tagName == 'INPUT' && element.type == 'text'; },
         // What the browser does with a key no handler took.
@@ -96,6 +102,12 @@ mergeInto(LibraryManager.library, {
         return QD.text.length;
     },
     qdt_take_text: function(text) { QD.text = UTF16ToString(text); },
+    // The message a box shows, into QD.text.
+    qdt_box_text: function(handle) {
+        var message = QD.elements[handle].querySelector('.qd-box-text');
+        QD.text = message ? message.textContent : '';
+        return QD.text.length;
+    },
     qdt_box_icon: function(handle) {
         var icon = QD.elements[handle].querySelector('.qd-box-icon');
         return icon ? Number(icon.className.replace(/.*qd-box-icon-/, '')) : 0;
@@ -134,10 +146,15 @@ mergeInto(LibraryManager.library, {
         target.dispatchEvent(new CompositionEvent('compositionend', {bubbles: true, data: ''}));
     },
     // A drop at the field's end, which the browser inserts itself.
+    // An insertion of the browser's own at the field's end (a drop, a spelling fix), as
+    // the page hears it: the value changed, and an input event of that type.
     qdt_browser_insert: function(text, inputType) {
         var target = document.activeElement;
-        target.setSelectionRange(target.value.length, target.value.length);
-        document.execCommand('insertText', false, UTF8ToString(text));
+        var value = UTF8ToString(text);
+        var end = target.value.length;
+        target.setRangeText(value, end, end, 'end');
+        target.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: UTF8ToString(inputType),
+                                                      data: value}));
     },
     qdt_context_undo: function(redo) {
         var target = document.activeElement;

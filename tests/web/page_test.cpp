@@ -9,11 +9,11 @@
 
 #include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
-#include "platform/rules/xpm_pixels.h"
 #include "res/icons.h"
 #include "res/resource_ids.h"
 #include "tests/app/driver.h"
 #include "tests/app/main_dialog_fixture.h"
+#include "tests/res/icon_pixels.h"
 #include "tests/web/test_access.h"
 
 namespace {
@@ -31,17 +31,20 @@ TEST(PageTest, TheDocumentsTitleIsTheMainDialogsAndTextsAreNeverMarkup) {
     });
 }
 
-// The icon resource's pixels, as qdt_title_icon_pixels writes them.
+// The icon resource's pixels, as qdt_title_icon_pixels writes them, decoded by the
+// tests' own reader of the XPM rather than the one the page's icon comes from.
 std::string IconResourcePixels() {
-    const std::optional<XpmPixels> pixels = ReadPlainXpm(FindIconXpm(IDR_MAINFRAME));
-    if (!pixels) {
+    int width = 0;
+    int height = 0;
+    const IconPixels pixels = XpmPixels(FindIconXpm(IDR_MAINFRAME), &width, &height);
+    if (pixels.empty()) {
         return "(not read)";
     }
-    std::string text = std::to_string(pixels->width) + "x" + std::to_string(pixels->height) + ":";
-    for (const std::uint32_t argb : pixels->argb) {
+    std::string text = std::to_string(width) + "x" + std::to_string(height) + ":";
+    for (const std::optional<std::uint32_t>& rgb : pixels) {
         char rgba[9];
-        std::snprintf(rgba, sizeof rgba, "%06x%02x", static_cast<unsigned>(argb & 0xFFFFFFu),
-                      static_cast<unsigned>(argb >> 24));
+        std::snprintf(rgba, sizeof rgba, "%06x%02x", rgb ? static_cast<unsigned>(*rgb) : 0u,
+                      rgb ? 0xFFu : 0u);
         text += rgba;
     }
     return text;

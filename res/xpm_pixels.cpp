@@ -1,4 +1,4 @@
-#include "platform/rules/xpm_pixels.h"
+#include "res/xpm_pixels.h"
 
 #include <charconv>
 #include <cstring>

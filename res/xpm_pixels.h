@@ -1,5 +1,5 @@
-// The icon resources' XPM rows as pixels, read by every backend that draws the
-// icon itself: the page, and the toolkit's build, whose own reader matches every
+// A reader of the icon resources' XPM rows as pixels, for every backend that draws
+// the icon itself: the page, and the toolkit's build, whose own reader matches every
 // colour against its table of colour names and cost more at start-up than anything
 // else the program adds to a plain dialog.
 #pragma once
