@@ -18,6 +18,11 @@ struct Traits {
     bool canStartMove;
 };
 
-const Traits& SystemTraits();
+// The backend's own, in its traits.cpp.
+extern const Traits kSystemTraits;
+
+inline const Traits& SystemTraits() {
+    return kSystemTraits;
+}
 
 }  // namespace toolkit

@@ -1,13 +1,10 @@
 #include "platform/qt/qt_strings.h"
 
+#include "platform/rules/texts_by_id.h"
+
 namespace {
 
-struct QtString {
-    unsigned id;
-    const char* text;
-};
-
-constexpr QtString kStrings[] = {
+constexpr TextById kStrings[] = {
     {IDP_NO_DISPLAY, "%1：没有可用的图形显示（DISPLAY 未设置），无法启动。"},
     {IDP_DISPLAY_LOST, "%1：与图形显示的连接已断开，程序结束。"},
     {IDP_NO_WAYLAND_DISPLAY, "%1：无法连接 Wayland 图形显示“%2”，无法启动。"},
@@ -25,10 +22,5 @@ constexpr QtString kStrings[] = {
 }  // namespace
 
 const char* FindQtString(unsigned id) {
-    for (const QtString& entry : kStrings) {
-        if (entry.id == id) {
-            return entry.text;
-        }
-    }
-    return nullptr;
+    return FindText(kStrings, id);
 }

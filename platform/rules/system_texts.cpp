@@ -1,14 +1,17 @@
 #include "platform/rules/system_texts.h"
 
+#include "platform/rules/texts_by_id.h"
+
+namespace {
+
+constexpr TextById kTexts[] = {
+    {IDS_SYSTEM_MOVE, "移动(&M)"},
+    {IDS_SYSTEM_CLOSE, "关闭(&C)\tAlt+F4"},
+    {IDS_BUTTON_OK, "确定"},
+};
+
+}  // namespace
+
 const char* FindSystemText(unsigned id) {
-    switch (id) {
-        case IDS_SYSTEM_MOVE:
-            return "移动(&M)";
-        case IDS_SYSTEM_CLOSE:
-            return "关闭(&C)\tAlt+F4";
-        case IDS_BUTTON_OK:
-            return "确定";
-        default:
-            return nullptr;
-    }
+    return FindText(kTexts, id);
 }

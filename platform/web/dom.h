@@ -1,4 +1,4 @@
-// The page's side of the window system (dom_library.js), as the program calls it.
+// The page's side of the window system (the scripts of script/), as the program calls it.
 // Handles are the library's numbers for elements; texts cross as UTF-16.
 #pragma once
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "res/xpm_pixels.h"
 #include "platform/web/dom.h"
 #include "platform/web/png_image.h"
 #include "res/icons.h"
+#include "res/xpm_pixels.h"
 
 HICON LoadIconResource(int id) {
     static auto* const loaded = new std::map<int, ws::Icon>;

@@ -1,13 +1,10 @@
 #include "platform/web/web_strings.h"
 
+#include "platform/rules/texts_by_id.h"
+
 namespace {
 
-struct WebString {
-    unsigned id;
-    const char* text;
-};
-
-constexpr WebString kStrings[] = {
+constexpr TextById kStrings[] = {
     {IDS_PROGRAM_ENDED, "%1 已退出。"},
     {IDS_START_AGAIN, "重新启动"},
 };
@@ -15,10 +12,5 @@ constexpr WebString kStrings[] = {
 }  // namespace
 
 const char* FindWebString(unsigned id) {
-    for (const WebString& entry : kStrings) {
-        if (entry.id == id) {
-            return entry.text;
-        }
-    }
-    return nullptr;
+    return FindText(kStrings, id);
 }

@@ -10,7 +10,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 import unittest
 
 # Run from the source tree, which must stay clean.
@@ -43,6 +42,10 @@ def setUpModule():
 
 def tearDownModule():
     SYSTEM.close_display(display)
+
+
+# What the clipboard holds before a copy, so that a copy of the same text is seen.
+CLIPBOARD_BEFORE = "(nothing copied yet)"
 
 
 class QuorlinSession:
@@ -93,11 +96,14 @@ class QuorlinSession:
         return self.copy()
 
     def copy(self):
-        """What Ctrl+C puts on the clipboard."""
-        display.clear_clipboard()
+        """What Ctrl+C puts on the clipboard: "" when it puts nothing there, as it does for
+        an empty field, which only the deadline tells."""
+        display.set_clipboard(CLIPBOARD_BEFORE)
         display.key("ctrl+c")
         try:
-            return wait_for("the field's text on the clipboard", display.clipboard, seconds=3)
+            return wait_for("the field's text on the clipboard",
+                            lambda: (lambda text: text if text != CLIPBOARD_BEFORE else None)(
+                                display.clipboard()), seconds=10)
         except Timeout:
             return ""
 
@@ -112,7 +118,7 @@ class QuorlinSession:
             return None
         display.clear_clipboard()
         display.key("ctrl+c")
-        return wait_for("the message text", display.clipboard, seconds=3)
+        return wait_for("the message text", display.clipboard, seconds=10)
 
     def dismiss(self, title, key):
         """Closes the window on top with a key and comes back to the main dialog."""
@@ -354,11 +360,13 @@ class EndToEnd(unittest.TestCase):
         display.key("F1")
         s.message_box()
         display.key("F1")
-        # A second box would be up well within this.
-        time.sleep(1.5)
-        self.assertEqual(len(display.windows("^%s$" % s.name)), 1)
+        # The program takes its keys in order: once the box has answered Ctrl+C, a second
+        # box from F1 would be up. Where a box copies nothing there is no such point to
+        # wait for, and the application suite's help tests alone say it.
+        if SYSTEM.message_box_copies_text:
+            self.assertIsNotNone(s.message_text())
+            self.assertEqual(len(display.windows("^%s$" % s.name)), 1)
         s.dismiss(s.name, "Return")
-        time.sleep(1.5)
         self.assertEqual(display.windows("^%s$" % s.name), [])
         # The main dialog takes input again, and one command shows one box.
         s.press(CONVERT)

@@ -31,7 +31,8 @@ int qdt_is_inert(int handle);
 int qdt_page_path();
 int qdt_box_icon(int handle);
 int qdt_box_text(int handle);
-void qdt_take_text(const char16_t* text);
+int qdt_menu_entry_count();
+int qdt_menu_entry(int index);
 }
 
 namespace driver {
@@ -67,12 +68,6 @@ std::string LastUtf8() {
 
 std::string Utf8Of(int handle) {
     qd_get_text(handle);
-    return LastUtf8();
-}
-
-std::string TextUtf8(std::u16string_view text) {
-    const std::u16string terminated(text);
-    qdt_take_text(terminated.c_str());
     return LastUtf8();
 }
 
@@ -308,15 +303,20 @@ std::string Describe(Shown& box) {
 }
 
 std::vector<MenuEntry> SystemMenu(Shown& window) {
+    // What the page shows once the menu opens, read and closed again.
     std::vector<MenuEntry> entries;
-    const ws::Menu* menu = ws::SystemMenu(&WindowOf(window));
-    if (menu == nullptr) {
+    if (ws::SystemMenu(&WindowOf(window)) == nullptr) {
         return entries;
     }
-    for (const ws::Menu::Item& item : menu->items) {
-        const bool separator = (item.flags & MF_SEPARATOR) != 0;
-        entries.push_back({separator ? "-" : TextUtf8(item.Shown()), separator ? 0 : item.id});
-    }
+    PressKeyThen(" ", "Space", kAlt, [&] {
+        const int count = qdt_menu_entry_count();
+        for (int at = 0; at < count; ++at) {
+            const int command = qdt_menu_entry(at);
+            entries.push_back({LastUtf8(), static_cast<std::uintptr_t>(command)});
+        }
+        PressKey("Escape", "Escape", 0);
+    });
+    EXPECT_FALSE(entries.empty()) << "the system menu did not open";
     return entries;
 }
 

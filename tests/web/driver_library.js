@@ -86,6 +86,39 @@ mergeInto(LibraryManager.library, {
         }
         return 0;
     },
+    // The open menu's entries as the page shows them: how many, then each one's text
+    // into QD.text with "&" before its underlined key and a tab before its keys, and its
+    // command; "-" and 0 for a separator.
+    qdt_menu_entry_count: function() {
+        var menu = document.querySelector('.qd-menu');
+        return menu ? menu.children.length : 0;
+    },
+    qdt_menu_entry: function(index) {
+        var entry = document.querySelector('.qd-menu').children[index];
+        if (entry.getAttribute('role') == 'separator') {
+            QD.text = '-';
+            return 0;
+        }
+        var name = entry.firstChild, text = '';
+        for (var node = name.firstChild; node; node = node.nextSibling) {
+            text += (node.nodeName == 'U' ? '&' : '') + node.textContent.replace(/&/g, '&&');
+        }
+        var keys = entry.querySelector('.qd-menu-keys');
+        QD.text = text + (keys ? '\t' + keys.textContent : '');
+        return Number(entry.dataset.command);
+    },
+    qdt_press_title_icon: function() {
+        var win = QD.topWindow();
+        var icon = win && win.querySelector('.qd-titleicon');
+        if (icon) icon.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true}));
+    },
+    qdt_menu_at_client_origin: function() {
+        var menu = document.querySelector('.qd-menu');
+        var win = QD.topWindow();
+        if (!menu || !win) return 0;
+        var m = menu.getBoundingClientRect(), c = win.qdClient.getBoundingClientRect();
+        return Math.abs(m.left - c.left) <= 1 && Math.abs(m.top - c.top) <= 1 ? 1 : 0;
+    },
     qdt_set_clipboard__deps: ['$QDT'],
     qdt_set_clipboard: function(text) { QDT.clipboard = UTF8ToString(text); },
     qdt_is_shown: function(handle) {
@@ -101,7 +134,6 @@ mergeInto(LibraryManager.library, {
         QD.text = decodeURIComponent(location.pathname);
         return QD.text.length;
     },
-    qdt_take_text: function(text) { QD.text = UTF16ToString(text); },
     // The message a box shows, into QD.text.
     qdt_box_text: function(handle) {
         var message = QD.elements[handle].querySelector('.qd-box-text');

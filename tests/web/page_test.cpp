@@ -115,6 +115,60 @@ TEST(PageTest, TheSystemMenuOpensFromTheKeyboardWithItsEntries) {
     });
 }
 
+// Every way the README names opens the menu at one place, below the title bar at the
+// window's left, where the client area starts; its keys are the program's.
+TEST(PageTest, EveryRouteOpensTheSystemMenuBelowTheTitleBarAndItsKeysMoveRoundIt) {
+    struct Route {
+        const char* name;
+        const char* key;
+        const char* code;
+        unsigned modifiers;
+    };
+    const Route routes[] = {
+        {"Alt+Space", " ", "Space", driver::kAlt},
+        {"Shift+F10 on a button", "F10", "F10", driver::kShift},
+        {"the Menu key on a button", "ContextMenu", "ContextMenu", 0},
+        {"the title bar's icon", nullptr, nullptr, 0},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        CDialog dialog(IDD_CONVERTER_DIALOG);
+        RunDialog(dialog, [&](driver::Shown& window) {
+            driver::Focus(window, IDC_CONVERT);
+            bool seen = false;
+            const auto inside = [&] {
+                seen = true;
+                ASSERT_EQ(qdt_count(".qd-menu"), 1);
+                EXPECT_EQ(qdt_menu_at_client_origin(), 1);
+                EXPECT_EQ(driver::PageText(".qd-menu [role=menuitem]:focus"), "移动(M)");
+                driver::PressKey("ArrowDown", "ArrowDown", 0);
+                EXPECT_EQ(driver::PageText(".qd-menu [role=menuitem]:focus"), "关闭(C)Alt+F4");
+                driver::PressKey("ArrowDown", "ArrowDown", 0);
+                EXPECT_EQ(driver::PageText(".qd-menu [role=menuitem]:focus"), "移动(M)");
+                driver::PressKey("Escape", "Escape", 0);
+            };
+            if (route.key != nullptr) {
+                driver::PressKeyThen(route.key, route.code, route.modifiers, inside);
+            } else {
+                qdt_press_title_icon();
+                driver::RunSoon(inside);
+                driver::Settle();
+            }
+            EXPECT_TRUE(driver::PumpUntil([&] { return seen && qdt_count(".qd-menu") == 0; }));
+            EXPECT_TRUE(driver::IsVisible(window));
+        });
+    }
+}
+
+TEST(PageTest, ALetterOfTheSystemMenuChoosesItsEntry) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    const INT_PTR result = RunDialog(dialog, [&](driver::Shown& window) {
+        driver::PressKeyThen(" ", "Space", driver::kAlt, [] { driver::PressKey("c", "KeyC", 0); });
+        EXPECT_TRUE(driver::PumpUntil([&] { return !driver::IsVisible(window); }));
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST(PageTest, TheEndOfTheProgramLeavesOneLineWithAWayToStartAgain) {
     EXPECT_EQ(qdt_count("#ended"), 0);
     ws::EndApplicationRun();

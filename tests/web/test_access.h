@@ -17,6 +17,10 @@ void qdt_context_undo(int redo);
 int qdt_cookie_and_storage();
 int qdt_page_face_ready(const char* text);
 int qdt_title_icon_pixels();
+// The innermost window's title bar icon pressed, and whether the open menu sits at that
+// window's client area's top left corner.
+void qdt_press_title_icon();
+int qdt_menu_at_client_origin();
 }
 
 namespace driver {
