@@ -15,7 +15,7 @@ std::u16string DecodeUtf8(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        auto character = static_cast<char32_t>(length == 1 ? lead : lead & (0x3F >> (length - 1)));
         bool wellFormed = lead < 0x80 || (lead >= 0xC2 && lead <= 0xF4);
         for (std::size_t more = 1; more < length; ++more) {
             const auto next =

@@ -98,6 +98,8 @@ void Click(Shown& dialog, int id);
 // The title bar's close button, and the Close entry of the system menu.
 void PressCloseButton(Shown& window);
 void ChooseCloseFromSystemMenu(Shown& window);
+// The system menu opened from the keyboard, and the entry this key marks chosen in it.
+void ChooseFromSystemMenu(Shown& window, Key mnemonic);
 void SetClipboard(std::string_view text);
 
 }  // namespace driver

@@ -56,6 +56,22 @@ TEST_F(MainDialogTest, AboutBoxRunsModallyCentredOverTheDialogAndClosesBackToIt)
     });
 }
 
+// The About entry as a person chooses it, in the menu the system draws: by its key.
+TEST_F(MainDialogTest, TheSystemMenusAboutEntryOpensTheAboutBox) {
+    Run([&](driver::Shown& window) {
+        const bool opened =
+            driver::OnNextModal([&] { driver::ChooseFromSystemMenu(window, driver::Key::A); },
+                                [&](driver::Shown& about) {
+                                    EXPECT_EQ(driver::Caption(about), "关于 Quorlin");
+                                    EXPECT_EQ(driver::Owner(about), &window);
+                                    driver::Click(about, IDOK);
+                                    EXPECT_FALSE(driver::IsVisible(about));
+                                });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(driver::IsVisible(window));
+    });
+}
+
 // The window system keeps the low four bits of a system command for itself.
 TEST_F(MainDialogTest, SystemCommands0x0010To0x001FOpenTheAboutBox) {
     std::vector<UINT> opening;

@@ -300,6 +300,13 @@ void ChooseCloseFromSystemMenu(Shown&) {
     EXPECT_TRUE(opened);
 }
 
+void ChooseFromSystemMenu(Shown&, Key mnemonic) {
+    const bool opened =
+        OnNextPopup([] { ::Key(Qt::Key_Space, Qt::AltModifier); },
+                    [&](QWidget& popup) { QTest::keyClick(&popup, QtKey(mnemonic)); });
+    EXPECT_TRUE(opened);
+}
+
 void SetClipboard(std::string_view text) {
     QApplication::clipboard()->setText(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

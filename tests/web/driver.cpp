@@ -373,6 +373,16 @@ void ChooseCloseFromSystemMenu(Shown&) {
     EXPECT_TRUE(chosen) << "no Close entry";
 }
 
+void ChooseFromSystemMenu(Shown&, Key mnemonic) {
+    const KeyName name = NameOf(mnemonic);
+    bool opened = false;
+    PressKeyThen(" ", "Space", kAlt, [&] {
+        opened = qdt_count(".qd-menu") == 1;
+        PressKey(name.key, name.code, 0);
+    });
+    EXPECT_TRUE(opened) << "the system menu did not open";
+}
+
 std::string LastPageText() {
     return LastUtf8();
 }

@@ -442,6 +442,15 @@ void ChooseCloseFromSystemMenu(Shown& window) {
     PumpUntil([&] { return !IsVisible(window); });
 }
 
+void ChooseFromSystemMenu(Shown&, Key mnemonic) {
+    // Alt+Space opens the menu, whose own loop then takes the entry's key.
+    std::vector<INPUT> keys =
+        WithModifiers(kAlt, {KeyInput(VK_SPACE, false), KeyInput(VK_SPACE, true)});
+    keys.push_back(KeyInput(VirtualKey(mnemonic), false));
+    keys.push_back(KeyInput(VirtualKey(mnemonic), true));
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
 void SetClipboard(std::string_view text) {
     const std::wstring wide = WideFromUtf8(text);
     if (!OpenClipboard(nullptr)) {
