@@ -53,7 +53,7 @@ std::unique_ptr<DialogWindow> DialogWindow::FromTemplate(const DialogTemplate& d
     std::unique_ptr<DialogWindow> window(new DialogWindow(
         peer, dialogTemplate.id, owner, systemMenu,
         {centre, units.ToPixelsX(dialogTemplate.x), units.ToPixelsY(dialogTemplate.y)}));
-    window->ShowCaption(FromUtf8(dialogTemplate.title));
+    window->SetResourceText(FromUtf8(dialogTemplate.title));
     window->CreateControls(dialogTemplate, units);
     return window;
 }
@@ -85,11 +85,11 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const Di
                 break;
             case toolkit::ControlKind::CheckBox:
                 control = std::make_unique<CheckBox>(peer, item.id, *this, tabStop);
-                control->SetText(codepage::Utf16ToAnsi(text));
+                control->SetResourceText(text);
                 break;
             case toolkit::ControlKind::PushButton:
                 control = std::make_unique<PushButton>(peer, item.id, *this, tabStop);
-                control->SetText(codepage::Utf16ToAnsi(text));
+                control->SetResourceText(text);
                 if ((item.style & template_style::kButtonKindMask) ==
                     template_style::kDefPushButton) {
                     m_defaultId = static_cast<UINT>(item.id);
@@ -103,7 +103,7 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate, const Di
             case toolkit::ControlKind::StaticText: {
                 const bool prefix = (item.style & template_style::kNoPrefix) == 0;
                 control = std::make_unique<StaticText>(peer, item.id, *this, prefix);
-                control->SetText(codepage::Utf16ToAnsi(text));
+                control->SetResourceText(text);
                 lastLabel = peer;
                 lastLabelName = prefix ? WithoutMnemonic(text) : text;
                 break;

@@ -1,6 +1,5 @@
 #include "platform/generic/message_box.h"
 
-#include "codepage/code_page.h"
 #include "platform/rules/system_texts.h"
 
 namespace {
@@ -33,14 +32,14 @@ MessageBoxWindow::MessageBoxWindow(DialogWindow* owner, std::u16string_view text
     : DialogWindow(CreateBox(owner), 0, owner, true, {true, 0, 0}),
       // A box without a Cancel button answers its OK to Escape and the close button.
       m_cancelCommand(IDOK) {
-    ShowCaption(caption);
+    SetResourceText(caption);
     toolkit::FillMessageBox(Peer(), IconOf(type), text);
     // MB_OK is the only kind the program asks for: one "确定" button, the default one,
     // which has the focus when the box opens.
     const std::u16string ok = FromUtf8(FindSystemText(IDS_BUTTON_OK));
     toolkit::Peer* const button = toolkit::AddBoxButton(Peer(), ok);
     AddControl(std::make_unique<PushButton>(button, IDOK, *this, true));
-    Item(IDOK)->SetText(codepage::Utf16ToAnsi(ok));
+    Item(IDOK)->SetResourceText(ok);
     SetDefaultId(IDOK);
     toolkit::SetCopyText(Peer(), text);
     FocusFirstTabStop();

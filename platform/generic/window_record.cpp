@@ -84,13 +84,19 @@ LRESULT ws::Window::DefaultProcessing(UINT, WPARAM, LPARAM) {
 }
 
 void ws::Window::SetText(std::string_view bytes) {
+    m_resourceText.reset();
     m_kept = FieldBytes(bytes);
     ShowCaption(m_kept.Shown());
 }
 
+void ws::Window::SetResourceText(std::u16string_view text) {
+    m_resourceText = std::u16string(text);
+    ShowCaption(text);
+}
+
 std::string ws::Window::Text() const {
     // Nobody but the program changes a caption, so its bytes are what it set.
-    return m_kept.Bytes();
+    return m_resourceText ? codepage::Utf16ToAnsi(*m_resourceText) : m_kept.Bytes();
 }
 
 void ws::Window::ShowCaption(std::u16string_view caption) {

@@ -3,6 +3,7 @@
 // (if any) whose message map its messages pass through first.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ class ws::Window {
     // do, so that a caption reads back as set even where it is not GBK.
     virtual void SetText(std::string_view bytes);
     virtual std::string Text() const;
+    // A caption from a template or the system's own texts: shown at once, and made byte
+    // text only when the program reads it, so that building a dialog converts nothing.
+    void SetResourceText(std::u16string_view text);
 
   protected:
     // The text as the peer shows it: a window's title, a control's caption.
@@ -53,6 +57,7 @@ class ws::Window {
     Window* m_parent;
     CWnd* m_pWnd = nullptr;
     FieldBytes m_kept;
+    std::optional<std::u16string> m_resourceText;  // until the program sets a text
 };
 
 // Byte text as every window shows it (codepage::AnsiToWindowText), and UTF-8, in which

@@ -90,9 +90,12 @@ TEST(PageTest, TheBrowsersOwnKeysAreKeptFromIt) {
             {"c", "KeyC", driver::kControl, false},
         };
         for (const Case& c : cases) {
-            const bool kept = qdt_key_prevented(c.key, c.code, c.modifiers) != 0;
+            bool kept = false;
+            // What the key opens (F1's box) is closed again inside its own loop.
+            driver::OnNextModal(
+                [&] { kept = qdt_key_prevented(c.key, c.code, c.modifiers) != 0; },
+                [](driver::Shown&) {});
             EXPECT_EQ(kept, c.kept) << c.key << " with " << c.modifiers;
-            driver::CloseModalsAbove(window);
             driver::Focus(window, IDC_SOURCE);
         }
     });
