@@ -77,7 +77,6 @@ void qd_set_font(int handle, const char16_t* families, int pointSize, int weight
 void qd_measure_font(const char16_t* families, int pointSize, std::int32_t* out);
 int qd_make_icon(const char* png, int size);
 int qd_is_visible(int handle);
-int qd_is_field(int handle);
 void qd_client_origin(int handle, std::int32_t* out);
 void qd_client_size(int handle, std::int32_t* out);
 void qd_define_key(const char* name, int number, int required);

@@ -1,5 +1,7 @@
 #include "platform/web/face_families.h"
 
+#include <map>
+
 #include "platform/rules/face_substitutes.h"
 #include "platform/web/dom.h"
 
@@ -18,6 +20,11 @@ void AddFamily(std::u16string& families, std::u16string_view name) {
 }  // namespace
 
 std::u16string FaceFamilies(const std::u16string& face) {
+    // The same few faces are asked for by every window: each list is made once.
+    static auto* const made = new std::map<std::u16string, std::u16string>;
+    if (const auto found = made->find(face); found != made->end()) {
+        return found->second;
+    }
     std::u16string families;
     AddFamily(families, face);
     // The list knows the Song face by either of its names; any other face has the
@@ -27,7 +34,7 @@ std::u16string FaceFamilies(const std::u16string& face) {
         AddFamily(families, dom::LastText(qd_from_utf8(substitute)));
     }
     AddFamily(families, u"quorlin-song");
-    return families + u"serif";
+    return made->emplace(face, families + u"serif").first->second;
 }
 
 void SetFace(int handle, const toolkit::Face& face) {

@@ -82,6 +82,10 @@ void ForgetOwner(int window) {
     Owners().erase(window);
 }
 
+bool IsTopWindow(int handle) {
+    return Owners().count(handle) != 0;
+}
+
 bool HasOwner(int window) {
     const auto found = Owners().find(window);
     return found != Owners().end() && found->second != 0;

@@ -6,6 +6,8 @@
 void RunLoop(int window);
 void EndLoop(int window);
 
+// The page's windows: made, with their owner (0: none), and gone.
 void NoteOwner(int window, int owner);
 void ForgetOwner(int window);
+bool IsTopWindow(int handle);
 bool HasOwner(int window);

@@ -2,6 +2,7 @@
 // pop-up menus drawn in the page, and faces as the page's style has them.
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ int KindNumber(toolkit::ControlKind kind) {
     return 3;
 }
 
-bool IsWindow(int handle) {
-    return qd_window_of(handle) == handle;
+// The page's fields, as this side made them, so that a text is shown without asking the
+// page what the element is. The page never gives a number twice, so a gone field's stays
+// harmless here.
+std::set<int>& Fields() {
+    static auto* const fields = new std::set<int>;
+    return *fields;
 }
 
 }  // namespace
@@ -87,9 +92,13 @@ void MenuKeyPressed(int key, char16_t letter) {
 
 toolkit::Peer* toolkit::CreateControl(Peer* window, ControlKind kind, const ws::Rect& place,
                                       bool border, bool tabStop) {
-    return PeerOf(qd_create_control(HandleOf(window), KindNumber(kind), place.left, place.top,
-                                    place.right - place.left, place.bottom - place.top,
-                                    tabStop ? 1 : 0, border ? 1 : 0));
+    const int control = qd_create_control(HandleOf(window), KindNumber(kind), place.left, place.top,
+                                          place.right - place.left, place.bottom - place.top,
+                                          tabStop ? 1 : 0, border ? 1 : 0);
+    if (kind == ControlKind::EditField) {
+        Fields().insert(control);
+    }
+    return PeerOf(control);
 }
 
 void toolkit::NameField(Peer* field, Peer* label, std::u16string_view) {
@@ -99,7 +108,7 @@ void toolkit::NameField(Peer* field, Peer* label, std::u16string_view) {
 
 void toolkit::SetText(Peer* peer, std::u16string_view text) {
     const int handle = HandleOf(peer);
-    if (IsWindow(handle)) {
+    if (IsTopWindow(handle)) {
         dom::SetText(handle, text);
         // The page is the program's window on the desktop: its title is the main dialog's.
         if (!HasOwner(handle)) {
@@ -109,7 +118,8 @@ void toolkit::SetText(Peer* peer, std::u16string_view text) {
         return;
     }
     // Fields show their text as it is; captions without their marks.
-    dom::SetText(handle, qd_is_field(handle) != 0 ? std::u16string(text) : WithoutMnemonic(text));
+    dom::SetText(handle,
+                 Fields().count(handle) != 0 ? std::u16string(text) : WithoutMnemonic(text));
 }
 
 std::u16string toolkit::Text(Peer* peer) {

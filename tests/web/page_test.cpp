@@ -92,9 +92,8 @@ TEST(PageTest, TheBrowsersOwnKeysAreKeptFromIt) {
         for (const Case& c : cases) {
             bool kept = false;
             // What the key opens (F1's box) is closed again inside its own loop.
-            driver::OnNextModal(
-                [&] { kept = qdt_key_prevented(c.key, c.code, c.modifiers) != 0; },
-                [](driver::Shown&) {});
+            driver::OnNextModal([&] { kept = qdt_key_prevented(c.key, c.code, c.modifiers) != 0; },
+                                [](driver::Shown&) {});
             EXPECT_EQ(kept, c.kept) << c.key << " with " << c.modifiers;
             driver::Focus(window, IDC_SOURCE);
         }

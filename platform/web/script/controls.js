@@ -125,11 +125,6 @@ mergeInto(LibraryManager.library, {
         var element = QD.elements[handle];
         return element && element.style.display != 'none' && element.style.visibility != 'hidden' ? 1 : 0;
     },
-    qd_is_field__deps: ['$QD'],
-    qd_is_field: function(handle) {
-        var element = QD.elements[handle];
-        return element && element.tagName == 'INPUT' && element.type == 'text' ? 1 : 0;
-    },
     qd_set_default_button: function(handle, isDefault) {
         QD.elements[handle].classList.toggle('qd-default', !!isDefault);
     },
