@@ -98,8 +98,10 @@ void Click(Shown& dialog, int id);
 // The title bar's close button, and the Close entry of the system menu.
 void PressCloseButton(Shown& window);
 void ChooseCloseFromSystemMenu(Shown& window);
-// The system menu opened from the keyboard, and the entry this key marks chosen in it.
-void ChooseFromSystemMenu(Shown& window, Key mnemonic);
+// The system menu opened from the keyboard, and its last entry chosen there: Up from
+// where it opens, then Enter. (By its key, the program's About entry is not always the
+// one chosen: Wine puts its own "关于 Wine(A)" before it.)
+void ChooseLastFromSystemMenu(Shown& window);
 void SetClipboard(std::string_view text);
 
 }  // namespace driver

@@ -56,11 +56,11 @@ TEST_F(MainDialogTest, AboutBoxRunsModallyCentredOverTheDialogAndClosesBackToIt)
     });
 }
 
-// The About entry as a person chooses it, in the menu the system draws: by its key.
+// The About entry as a person chooses it, in the menu the system draws, by the keyboard.
 TEST_F(MainDialogTest, TheSystemMenusAboutEntryOpensTheAboutBox) {
     Run([&](driver::Shown& window) {
         const bool opened =
-            driver::OnNextModal([&] { driver::ChooseFromSystemMenu(window, driver::Key::A); },
+            driver::OnNextModal([&] { driver::ChooseLastFromSystemMenu(window); },
                                 [&](driver::Shown& about) {
                                     EXPECT_EQ(driver::Caption(about), "关于 Quorlin");
                                     EXPECT_EQ(driver::Owner(about), &window);

@@ -300,10 +300,12 @@ void ChooseCloseFromSystemMenu(Shown&) {
     EXPECT_TRUE(opened);
 }
 
-void ChooseFromSystemMenu(Shown&, Key mnemonic) {
-    const bool opened =
-        OnNextPopup([] { ::Key(Qt::Key_Space, Qt::AltModifier); },
-                    [&](QWidget& popup) { QTest::keyClick(&popup, QtKey(mnemonic)); });
+void ChooseLastFromSystemMenu(Shown&) {
+    const bool opened = OnNextPopup([] { ::Key(Qt::Key_Space, Qt::AltModifier); },
+                                    [](QWidget& popup) {
+                                        QTest::keyClick(&popup, Qt::Key_Up);
+                                        QTest::keyClick(&popup, Qt::Key_Return);
+                                    });
     EXPECT_TRUE(opened);
 }
 

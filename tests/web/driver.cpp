@@ -373,12 +373,12 @@ void ChooseCloseFromSystemMenu(Shown&) {
     EXPECT_TRUE(chosen) << "no Close entry";
 }
 
-void ChooseFromSystemMenu(Shown&, Key mnemonic) {
-    const KeyName name = NameOf(mnemonic);
+void ChooseLastFromSystemMenu(Shown&) {
     bool opened = false;
     PressKeyThen(" ", "Space", kAlt, [&] {
         opened = qdt_count(".qd-menu") == 1;
-        PressKey(name.key, name.code, 0);
+        PressKey("ArrowUp", "ArrowUp", 0);
+        PressKey("Enter", "Enter", 0);
     });
     EXPECT_TRUE(opened) << "the system menu did not open";
 }

@@ -442,12 +442,15 @@ void ChooseCloseFromSystemMenu(Shown& window) {
     PumpUntil([&] { return !IsVisible(window); });
 }
 
-void ChooseFromSystemMenu(Shown&, Key mnemonic) {
-    // Alt+Space opens the menu, whose own loop then takes the entry's key.
+void ChooseLastFromSystemMenu(Shown&) {
+    // Alt+Space opens the menu with its first entry highlighted; its own loop then takes
+    // Up, round to the last, and Enter.
     std::vector<INPUT> keys =
         WithModifiers(kAlt, {KeyInput(VK_SPACE, false), KeyInput(VK_SPACE, true)});
-    keys.push_back(KeyInput(VirtualKey(mnemonic), false));
-    keys.push_back(KeyInput(VirtualKey(mnemonic), true));
+    for (const WORD key : {static_cast<WORD>(VK_UP), static_cast<WORD>(VK_RETURN)}) {
+        keys.push_back(KeyInput(key, false));
+        keys.push_back(KeyInput(key, true));
+    }
     SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
 }
 
