@@ -12,18 +12,17 @@ namespace {
 
 DialogWindow* g_innermost = nullptr;
 
-// The window a record belongs to: itself, or the dialog a control sits in.
+}  // namespace
+
+DialogWindow& DialogOf(const Control& control) {
+    return static_cast<DialogWindow&>(*control.Parent());
+}
+
 DialogWindow* WindowOf(ws::Window* record) {
     if (auto* control = dynamic_cast<Control*>(record)) {
         return &DialogOf(*control);
     }
     return dynamic_cast<DialogWindow*>(record);
-}
-
-}  // namespace
-
-DialogWindow& DialogOf(const Control& control) {
-    return static_cast<DialogWindow&>(*control.Parent());
 }
 
 toolkit::Face ProgramFace() {

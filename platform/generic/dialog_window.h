@@ -100,6 +100,9 @@ class DialogWindow : public ws::Window {
 
 // The window a control sits in.
 DialogWindow& DialogOf(const Control& control);
+// The window a record stands for: a dialog or a box itself, or the one its control sits
+// in; nullptr for any other record.
+DialogWindow* WindowOf(ws::Window* record);
 
 // The face the windows without a template have, message boxes and menus: the
 // dialogs' own 宋体 at 9 points, so that no line mixes two faces.

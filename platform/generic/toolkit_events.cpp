@@ -7,14 +7,7 @@
 
 namespace {
 
-DialogWindow* WindowOf(ws::Window* record) {
-    if (auto* control = dynamic_cast<Control*>(record)) {
-        return &DialogOf(*control);
-    }
-    return dynamic_cast<DialogWindow*>(record);
-}
-
-DialogWindow* DialogOf(toolkit::Peer* window) {
+DialogWindow* DialogAt(toolkit::Peer* window) {
     return dynamic_cast<DialogWindow*>(ws::Window::FromPeer(window));
 }
 
@@ -43,33 +36,33 @@ void toolkit::Clicked(Peer* control) {
 }
 
 void toolkit::CloseAsked(Peer* window) {
-    if (DialogWindow* dialog = DialogOf(window); dialog != nullptr) {
+    if (DialogWindow* dialog = DialogAt(window); dialog != nullptr) {
         // The title bar's close button is the system menu's Close.
         dialog->Send(WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 }
 
 void toolkit::SystemMenuAsked(Peer* window, const Point* at) {
-    if (DialogWindow* dialog = DialogOf(window); dialog != nullptr) {
+    if (DialogWindow* dialog = DialogAt(window); dialog != nullptr) {
         dialog->OpenSystemMenu(at);
     }
 }
 
 void toolkit::BackgroundMenuAsked(Peer* window, const Point& at) {
-    DialogWindow* const dialog = DialogOf(window);
+    DialogWindow* const dialog = DialogAt(window);
     if (dialog != nullptr && SystemTraits().contextMenuKeysOpenSystemMenu) {
         dialog->OpenSystemMenu(&at);
     }
 }
 
 void toolkit::Shown(Peer* window) {
-    if (DialogWindow* dialog = DialogOf(window); dialog != nullptr) {
+    if (DialogWindow* dialog = DialogAt(window); dialog != nullptr) {
         dialog->Shown();
     }
 }
 
 void toolkit::FramePlaced(Peer* window) {
-    if (DialogWindow* dialog = DialogOf(window); dialog != nullptr) {
+    if (DialogWindow* dialog = DialogAt(window); dialog != nullptr) {
         dialog->Place();
     }
 }

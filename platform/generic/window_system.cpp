@@ -15,14 +15,6 @@ DialogWindow* AsDialog(HWND window) {
     return dynamic_cast<DialogWindow*>(window);
 }
 
-// The window a handle stands for, or the window its control sits in.
-DialogWindow* WindowOf(HWND window) {
-    if (auto* control = dynamic_cast<Control*>(window)) {
-        return &DialogOf(*control);
-    }
-    return AsDialog(window);
-}
-
 }  // namespace
 
 int ws::SystemMetric(int index) {

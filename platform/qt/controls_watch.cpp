@@ -80,11 +80,7 @@ bool ControlWatch::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &m_control) {
         return false;
     }
-    auto* field = qobject_cast<QLineEdit*>(&m_control);
-    auto* validator =
-        field != nullptr
-            ? const_cast<FieldValidator*>(dynamic_cast<const FieldValidator*>(field->validator()))
-            : nullptr;
+    FieldValidator* const validator = m_validator;
     if (event->type() == QEvent::KeyPress) {
         const auto& key = *static_cast<QKeyEvent*>(event);
         if (validator != nullptr) {
@@ -108,7 +104,8 @@ bool ControlWatch::eventFilter(QObject* watched, QEvent* event) {
     // an edit that comes after any other event.
     validator->SetTyping(false);
     if (event->type() == QEvent::ContextMenu) {
-        ExecEditMenu(*field, static_cast<QContextMenuEvent*>(event)->globalPos());
+        ExecEditMenu(static_cast<QLineEdit&>(m_control),
+                     static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
     return false;
@@ -150,7 +147,9 @@ void WatchControl(QWidget& control, toolkit::ControlKind kind, bool tabStop) {
     }
     auto* watch = new ControlWatch(control, kind);
     if (auto* field = qobject_cast<QLineEdit*>(&control)) {
-        field->setValidator(new FieldValidator(*field, *watch));
+        auto* validator = new FieldValidator(*field, *watch);
+        field->setValidator(validator);
+        watch->SetValidator(*validator);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/generic/toolkit.h"
 
+class FieldValidator;
 class QKeyEvent;
 class QLineEdit;
 
@@ -21,6 +22,7 @@ class ControlWatch : public QObject {
     ControlWatch& operator=(const ControlWatch&) = delete;
 
     static ControlWatch* Of(const QWidget* control);
+    void SetValidator(FieldValidator& validator) { m_validator = &validator; }
 
     toolkit::ControlKind Kind() const { return m_kind; }
     // The program sets the control's state: nothing of it is the user's.
@@ -35,6 +37,7 @@ class ControlWatch : public QObject {
 
     QWidget& m_control;
     toolkit::ControlKind m_kind;
+    FieldValidator* m_validator = nullptr;  // an edit field's, which WatchControl gives it
     bool m_setting = false;
     bool m_pressed = false;  // a check box between its press and its release
 };

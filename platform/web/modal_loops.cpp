@@ -1,6 +1,7 @@
 #include "platform/web/modal_loops.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/generic/toolkit_events.h"
@@ -40,9 +41,7 @@ bool Ended(int window) {
 }  // namespace
 
 OpenedObserver SetOpenedObserver(OpenedObserver observer) {
-    const OpenedObserver previous = g_openedObserver;
-    g_openedObserver = observer;
-    return previous;
+    return std::exchange(g_openedObserver, observer);
 }
 
 void RunLoop(int window) {

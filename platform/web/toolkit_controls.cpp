@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/generic/toolkit.h"
@@ -55,9 +56,7 @@ std::set<int>& Fields() {
 }  // namespace
 
 RefusalCue SetRefusalCue(RefusalCue cue) {
-    const RefusalCue previous = g_refusalCue;
-    g_refusalCue = cue;
-    return previous;
+    return std::exchange(g_refusalCue, cue);
 }
 
 void MenuChosen(int command) {
