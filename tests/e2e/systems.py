@@ -4,11 +4,13 @@ itself puts on the screen. The tests are written once; what differs between
 Linux, Windows (under Wine) and the page in a browser is said here and nowhere
 else."""
 
+import json
 import os
 import re
 import shutil
 import subprocess
 import tempfile
+from pathlib import Path
 
 from browser_control import BROWSERS, BrowserGone, file_url
 from desktop import Display, Program, Timeout, wait_for
@@ -290,6 +292,16 @@ class PageDisplay:
                          str(round(state["origin"][1] + top + y)), "click", str(button))
 
 
+# What the page reports at error level, recorded by the page itself (page_errors.js).
+ERROR_RECORDER = (Path(__file__).resolve().parents[1] / "web" / "page_errors.js").read_text()
+
+
+def page_script(source):
+    """An expression that runs the source as the page's own script."""
+    return ("(function() { var s = document.createElement('script'); s.textContent = %s; "
+            "document.head.appendChild(s); s.remove(); return true; })()" % json.dumps(source))
+
+
 class PageRun:
     """One opening of the page in a browser of its own, standing for one run of
     the program: it has ended when the page says so."""
@@ -302,6 +314,7 @@ class PageRun:
             display.page = self
             self.focus()
             wait_for("the page's main dialog", self._dialog_up, seconds=60, interval=0.2)
+            self.browser.evaluate(page_script(ERROR_RECORDER))
         except BaseException:
             self.close()
             raise
@@ -330,9 +343,21 @@ class PageRun:
             wait_for("the page to say the program has ended", ended, seconds=seconds)
         except Timeout:
             raise Timeout("the program did not end")
+        # The end of a program is a normal end: the page reports nothing at error level.
+        assert self.errors() == [], "the page reported errors at its end: %s" % self.errors()
         # A page has no exit status to give; ending is all it can do, and it ends
         # only as a program that returns 0 does.
         return 0
+
+    def errors(self):
+        """What the page has reported at error level so far, once everything reported
+        before this call has been heard."""
+        self.browser.evaluate("delete document.documentElement.dataset.quorlinSentinel")
+        self.browser.evaluate(page_script("Promise.reject('quorlin-sentinel');"))
+        wait_for("the page to hear its own rejection", lambda: self.browser.evaluate(
+            "document.documentElement.dataset.quorlinSentinel == '1'"), seconds=10)
+        return json.loads(self.browser.evaluate(
+            "document.documentElement.dataset.quorlinErrors || '[]'"))
 
     def running(self):
         state = self.display.state()

@@ -2,11 +2,11 @@
 // start-up, as the program starts it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/framework/win_main.h"
+#include "platform/web/process_end.h"
 #include "tests/web/test_access.h"
 
 namespace {
@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     AfxWinInit(argc, argv);
     const int status = RUN_ALL_TESTS();
     AfxWinTerm();
-    // Resumed from the browser's event loop, main has no caller to end the runtime.
-    std::exit(status);
+    EndProcessSoon(status);
+    return status;
 }

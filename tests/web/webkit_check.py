@@ -257,6 +257,23 @@ class WebKitPageTest(unittest.TestCase):
         # Text, frame and title bar: a dialog that is not drawn is one flat colour.
         self.assertGreater(len(colours), 16, 'the dialog is not drawn')
 
+    def run_as_page(self, source):
+        self.script("var s = document.createElement('script'); s.textContent = arguments[0];"
+                    "document.head.appendChild(s); s.remove();".replace('arguments[0]', json.dumps(source)))
+
+    def test_the_end_reports_no_error(self):
+        with self.opened(self.page):
+            self.run_as_page((ROOT / 'tests/web/page_errors.js').read_text())
+            escape = [{'type': kind, 'value': '\ue00c'} for kind in ('keyDown', 'keyUp')]
+            self.do('POST', '/actions', {'actions': [{'type': 'key', 'id': 'k', 'actions': escape}]})
+            wait_for(lambda: self.script("return document.querySelector('p#ended') !== null"),
+                     'the page to say the program has ended')
+            self.run_as_page("Promise.reject('quorlin-sentinel');")
+            wait_for(lambda: self.script("return document.documentElement.dataset.quorlinSentinel == '1'"),
+                     'the page to hear its own rejection')
+            errors = json.loads(self.script("return document.documentElement.dataset.quorlinErrors || '[]'"))
+        self.assertEqual(errors, [])
+
     def test_page_asks_only_for_data_urls(self):
         with self.opened(self.copy):
             self.convert('AB', '')

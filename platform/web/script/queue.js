@@ -70,6 +70,12 @@ mergeInto(LibraryManager.library, {
         QD.text = event[6];
         return 1;
     },
+    // The program's end, in a task of its own: the runtime's end (an ExitStatus thrown)
+    // is caught there as a normal end.
+    qd_end_soon__deps: ['$callUserCallback'],
+    qd_end_soon: function(status) {
+        setTimeout(function() { callUserCallback(function() { _qd_end_now(status); }); }, 0);
+    },
     qd_post__deps: ['$QD'],
     qd_post: function(kind, handle, a) { QD.push([kind, handle, 0, 0, a, 0, '']); },
 
