@@ -112,6 +112,13 @@ mergeInto(LibraryManager.library, {
         var icon = win && win.querySelector('.qd-titleicon');
         if (icon) icon.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true}));
     },
+    // How far the innermost window's title starts from its title bar's left edge.
+    qdt_title_inset: function() {
+        var win = QD.topWindow();
+        if (!win) return -1;
+        return Math.round(win.querySelector('.qd-title').getBoundingClientRect().left -
+                          win.querySelector('.qd-titlebar').getBoundingClientRect().left);
+    },
     qdt_menu_at_client_origin: function() {
         var menu = document.querySelector('.qd-menu');
         var win = QD.topWindow();

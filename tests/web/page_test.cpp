@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/about_dialog.h"
 #include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
 #include "res/icons.h"
@@ -58,6 +59,20 @@ TEST(PageTest, TheTitleBarShowsTheIconResourcePixelForPixel) {
         ASSERT_EQ(read, 1) << driver::LastPageText();
         EXPECT_EQ(driver::LastPageText(), IconResourcePixels());
     });
+}
+
+// A dialog given an icon shows it before its title; the About box, a modal-frame dialog
+// given none, starts its title at the edge as a box does, with no gap for an icon.
+TEST(PageTest, OnlyAWindowGivenAnIconHasOneBeforeItsTitle) {
+    int withIcon = -1;
+    int about = -1;
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown&) { withIcon = qdt_title_inset(); });
+    CAboutDlg aboutBox;
+    RunDialog(aboutBox, [&](driver::Shown&) { about = qdt_title_inset(); });
+    EXPECT_GE(withIcon, 16 + 4);
+    EXPECT_LE(about, 8);
+    EXPECT_GE(about, 0);
 }
 
 TEST(PageTest, TheAddressQueryAndFragmentAreNoInput) {

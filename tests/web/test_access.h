@@ -21,6 +21,7 @@ int qdt_title_icon_pixels();
 // window's client area's top left corner.
 void qdt_press_title_icon();
 int qdt_menu_at_client_origin();
+int qdt_title_inset();
 }
 
 namespace driver {

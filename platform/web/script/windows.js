@@ -25,7 +25,7 @@ mergeInto(LibraryManager.library, {
         win.setAttribute('role', kind == 1 ? 'alertdialog' : 'dialog');
         win.setAttribute('aria-modal', 'true');
         var bar = document.createElement('div');
-        bar.className = 'qd-titlebar';
+        bar.className = 'qd-titlebar qd-no-icon';
         var icon = document.createElement('span');
         icon.className = 'qd-titleicon';
         icon.setAttribute('aria-hidden', 'true');
@@ -72,7 +72,9 @@ mergeInto(LibraryManager.library, {
     },
     qd_set_window_icon__deps: ['$QD'],
     qd_set_window_icon: function(handle, icon) {
-        QD.elements[handle].qdIcon.style.backgroundImage = icon ? 'url("' + QD.icons[icon] + '")' : '';
+        var win = QD.elements[handle];
+        win.qdIcon.style.backgroundImage = icon ? 'url("' + QD.icons[icon] + '")' : '';
+        win.qdIcon.parentElement.classList.toggle('qd-no-icon', !icon);
     },
     // Opens the window on top of the ones there: visible, the only one taking input.
     qd_open_window__deps: ['$QD', '$QDWindows'],
