@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/generic/toolkit_traits.h"
 #include "platform/rules/byte_limit.h"
 #include "platform/rules/dialog_defaults.h"
 #include "platform/rules/field_bytes.h"
 
 void EditField::SetText(std::string_view bytes) {
-    Show(m_history.Reset(bytes), -1);
+    Show(m_history.Reset(bytes, toolkit::SystemTraits().fieldHoldsLineBreaks
+                                    ? FieldBytes::LineBreaks::AsThemselves
+                                    : FieldBytes::LineBreaks::AsMarks),
+         -1);
 }
 
 std::string EditField::Text() const {

@@ -16,6 +16,9 @@ struct Traits {
     bool fieldMenuFromKeys;
     // The system menu's Move moves the window with the toolkit's own move.
     bool canStartMove;
+    // The toolkit's line edit holds a CR or an LF the program sets. Where it cannot, the
+    // field shows each as a visible mark that keeps its byte.
+    bool fieldHoldsLineBreaks;
 };
 
 // The backend's own, in its traits.cpp.

@@ -10,4 +10,6 @@ const toolkit::Traits toolkit::kSystemTraits{
     .fieldMenuFromKeys = true,
     // The window manager moves a window when asked to.
     .canStartMove = true,
+    // QLineEdit keeps every character it is given.
+    .fieldHoldsLineBreaks = true,
 };

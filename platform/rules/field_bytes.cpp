@@ -5,10 +5,23 @@
 #include "codepage/code_page.h"
 #include "platform/rules/utf16_characters.h"
 
-FieldBytes::FieldBytes(std::string_view bytes) : m_shown(codepage::AnsiToWindowText(bytes)) {
+namespace {
+
+// The marks as the page's face is cut to the program's texts: "␊␍".
+constexpr std::u16string_view kMarks = u"␊␍";
+static_assert(kMarks[0] == FieldBytes::kLineFeedMark &&
+              kMarks[1] == FieldBytes::kCarriageReturnMark);
+
+}  // namespace
+
+FieldBytes::FieldBytes(std::string_view bytes, LineBreaks lineBreaks)
+    : m_shown(codepage::AnsiToWindowText(bytes)) {
     // Each sequence decodes to exactly one unit.
     for (std::size_t at = 0; at < bytes.size();) {
         const std::string_view sequence = bytes.substr(at, codepage::SequenceLength(bytes, at));
+        if (lineBreaks == LineBreaks::AsMarks && (sequence == "\n" || sequence == "\r")) {
+            m_shown[m_unitBytes.size()] = sequence == "\n" ? kLineFeedMark : kCarriageReturnMark;
+        }
         m_unitBytes.emplace_back(sequence);
         at += sequence.size();
     }

@@ -14,9 +14,17 @@
 
 class FieldBytes {
   public:
+    // How a field shows a line break (CR, LF) it holds: as itself, or, in a field that
+    // cannot hold one, as a visible mark (kLineFeedMark, kCarriageReturnMark) that keeps
+    // its byte. GBK has no character of the marks, so no byte decodes to one and none
+    // typed is taken: every mark a field shows stands for its line break.
+    enum class LineBreaks { AsThemselves, AsMarks };
+    static constexpr char16_t kLineFeedMark = u'\u240A';
+    static constexpr char16_t kCarriageReturnMark = u'\u240D';
+
     FieldBytes() = default;
     // What the program set, cut into GBK's sequences, one shown unit each.
-    explicit FieldBytes(std::string_view bytes);
+    explicit FieldBytes(std::string_view bytes, LineBreaks lineBreaks = LineBreaks::AsThemselves);
 
     const std::u16string& Shown() const { return m_shown; }
     std::string Bytes() const;

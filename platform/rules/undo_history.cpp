@@ -7,8 +7,9 @@
 
 UndoHistory::UndoHistory() : m_states(1) {}
 
-const std::u16string& UndoHistory::Reset(std::string_view bytes) {
-    m_states.assign(1, State{FieldBytes(bytes), 0});
+const std::u16string& UndoHistory::Reset(std::string_view bytes,
+                                         FieldBytes::LineBreaks lineBreaks) {
+    m_states.assign(1, State{FieldBytes(bytes, lineBreaks), 0});
     m_current = 0;
     m_typing = false;
     return m_states.front().bytes.Shown();

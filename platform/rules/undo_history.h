@@ -24,8 +24,9 @@ class UndoHistory {
     UndoHistory();
 
     // The program sets the text: a new start with nothing to undo. Returns the text to
-    // show.
-    const std::u16string& Reset(std::string_view bytes);
+    // show, its line breaks shown as the field shows them.
+    const std::u16string& Reset(std::string_view bytes, FieldBytes::LineBreaks lineBreaks =
+                                                            FieldBytes::LineBreaks::AsThemselves);
 
     // The user changed the shown text to text. Typing one character after another is
     // one step of undo; anything else is a step of its own.

@@ -9,4 +9,6 @@ const toolkit::Traits toolkit::kSystemTraits{
     .fieldMenuFromKeys = false,
     // A window in the page moves by its title bar, with the mouse.
     .canStartMove = false,
+    // An <input> strips CR and LF from its value.
+    .fieldHoldsLineBreaks = false,
 };

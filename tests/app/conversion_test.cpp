@@ -57,31 +57,51 @@ INSTANTIATE_TEST_SUITE_P(
                        "中文", "&#20013;&#25991;", false}),
     [](const testing::TestParamInfo<ConversionCase>& param) { return param.param.name; });
 
-// A decode can give bytes that are no GBK text; the field shows them as best it
-// can and keeps them, through an edit elsewhere in it.
-TEST_F(MainDialogTest, DecodedBytesThatAreNotGbkSurviveTheWindowUnchanged) {
+// A decode can give bytes that are no GBK text, or line breaks, which a field may not
+// show as they are: the field shows them as best it can and keeps every byte the user
+// did not touch, through an edit elsewhere in it.
+TEST_F(MainDialogTest, DecodedBytesSurviveAnEditElsewhereInTheField) {
+    struct Case {
+        const char* name;
+        const char* decoded;
+        void (*edit)(driver::Shown& window);
+        const char* encodedAgain;
+    };
+    const Case cases[] = {
+        {"bytes that are not GBK, no edit", "FF41", [](driver::Shown&) {}, "FF41"},
+        {"bytes that are not GBK, typed between and taken back out", "81FF41C0",
+         [](driver::Shown& window) {
+             driver::Select(window, IDC_SOURCE, 1, 1);
+             driver::Type("xy");
+             driver::Select(window, IDC_SOURCE, 2, 3);
+             driver::Press(driver::Key::Backspace);
+         },
+         "81FF7841C0"},
+        {"line breaks, typed after", "410A420D43",
+         [](driver::Shown& window) {
+             driver::Select(window, IDC_SOURCE, 5, 5);
+             driver::Type("x");
+         },
+         "410A420D4378"},
+    };
     Run([&](driver::Shown& window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Fill(IDC_SOURCE, "");
+            Fill(IDC_ENCODED, c.decoded);
+            Click(IDC_CONVERT);
+            driver::Focus(window, IDC_SOURCE);
+            c.edit(window);
+            Fill(IDC_ENCODED, "");
+            Click(IDC_CONVERT);
+            EXPECT_EQ(Text(IDC_ENCODED), c.encodedAgain);
+        }
+        // As Windows decodes 0xFF for a window.
+        Fill(IDC_SOURCE, "");
         Fill(IDC_ENCODED, "FF41");
         Click(IDC_CONVERT);
-        // As Windows decodes 0xFF for a window.
         EXPECT_EQ(Text(IDC_SOURCE), "\uF8F5A");
         EXPECT_EQ(Bytes(m_dialog.m_strSource), "\xFF\x41");
-        Fill(IDC_ENCODED, "");
-        Click(IDC_CONVERT);
-        EXPECT_EQ(Text(IDC_ENCODED), "FF41");
-
-        Fill(IDC_SOURCE, "");
-        Fill(IDC_ENCODED, "81FF41C0");
-        Click(IDC_CONVERT);
-        // Between the two: typed, then taken back out.
-        driver::Focus(window, IDC_SOURCE);
-        driver::Select(window, IDC_SOURCE, 1, 1);
-        driver::Type("xy");
-        driver::Select(window, IDC_SOURCE, 2, 3);
-        driver::Press(driver::Key::Backspace);
-        Fill(IDC_ENCODED, "");
-        Click(IDC_CONVERT);
-        EXPECT_EQ(Text(IDC_ENCODED), "81FF7841C0");
     });
 }
 

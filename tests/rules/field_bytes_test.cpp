@@ -105,6 +105,18 @@ TEST(FieldBytesTest, AnEditChangesTheBytesOfTheCharactersItInsertsOrRemovesOnly)
 
 // Where the inserted part ends (the cursor, after typing or a paste) tells alike
 // neighbours apart; without it the inserted part starts as late as it can.
+// A field that cannot hold a line break shows a mark for it; the mark keeps the byte
+// through edits around it, and a mark is never text of its own: GBK has none.
+TEST(FieldBytesTest, LineBreaksShownAsMarksKeepTheirBytes) {
+    const FieldBytes marked("A\nB\r\xD6\xD0", FieldBytes::LineBreaks::AsMarks);
+    EXPECT_EQ(marked.Shown(), u"A\u240AB\u240D中");
+    EXPECT_EQ(marked.Bytes(), "A\nB\r\xD6\xD0");
+    EXPECT_EQ(marked.Edited(u"A\u240AB\u240D中x").Bytes(), "A\nB\r\xD6\xD0x");
+    EXPECT_EQ(marked.Edited(u"A\u240AB中").Bytes(), "A\nB\xD6\xD0");
+    EXPECT_EQ(FieldBytes("A\nB").Shown(), u"A\nB");
+    EXPECT_EQ(codepage::Utf16ToAnsi(u"\u240A\u240D"), "??");
+}
+
 TEST(FieldBytesTest, TheCursorSaysWhichOfAlikeCharactersWentIn) {
     struct Case {
         const char* name;
