@@ -15,6 +15,7 @@
 // too.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -34,6 +35,10 @@ class EditField final : public Control {
 
     // The user's edit would show `proposed`: what the field shows instead.
     toolkit::FieldShows Edited(std::u16string_view proposed, std::size_t cursor, bool typed);
+    // An edit the field does not take: it shows what it showed.
+    toolkit::FieldShows Unedited(std::size_t cursor) const {
+        return {m_accepted, std::min(cursor, m_accepted.size())};
+    }
     void Paste(std::u16string_view text);
     bool CanUndo() const { return m_history.CanUndo(); }
     bool CanRedo() const { return m_history.CanRedo(); }

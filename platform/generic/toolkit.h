@@ -122,6 +122,9 @@ unsigned TrackPopupMenu(Peer* window, Point at, const std::vector<MenuEntry>& en
 FaceMetrics MeasureFace(const Face& face);
 // What tells the user a field refused a character, where Windows rings its bell.
 void RefusalCue(Peer* field);
+// What tells the user the window wants an answer first, after a click on a window it
+// keeps from input: Windows beeps and flashes its frame.
+void CallAttention(Peer* window);
 // What the toolkit's copy command (Ctrl+C) puts on the clipboard while the window is
 // active and nothing in it is selected.
 void SetCopyText(Peer* window, std::u16string_view text);

@@ -15,6 +15,18 @@ EditField* FieldOf(toolkit::Peer* field) {
     return dynamic_cast<EditField*>(ws::Window::FromPeer(field));
 }
 
+// The field takes the user's input: no window runs over its own.
+bool TakesInput(const EditField& field) {
+    const DialogWindow* const top = DialogWindow::Innermost();
+    return top == nullptr || &DialogOf(field) == top;
+}
+
+// The field the user's paste or undo may change.
+EditField* FieldTakingInput(toolkit::Peer* field) {
+    EditField* const edit = FieldOf(field);
+    return edit != nullptr && TakesInput(*edit) ? edit : nullptr;
+}
+
 }  // namespace
 
 bool toolkit::KeyPressed(Peer* focus, DialogKey key, unsigned modifiers) {
@@ -33,6 +45,24 @@ void toolkit::Clicked(Peer* control) {
     if (record != nullptr && &DialogOf(*record) == DialogWindow::Innermost()) {
         record->ReportClick();
     }
+}
+
+void toolkit::BlockedWindowClicked(Peer* window) {
+    DialogWindow* const top = DialogWindow::Innermost();
+    if (top != nullptr && DialogAt(window) != top) {
+        CallAttention(top->Peer());
+    }
+}
+
+void toolkit::FocusLost(Peer* control) {
+    // The active window's focus never goes to nothing: it stays where it was.
+    auto* record = dynamic_cast<Control*>(ws::Window::FromPeer(control));
+    DialogWindow* const top = DialogWindow::Innermost();
+    if (record == nullptr || top == nullptr || &DialogOf(*record) != top ||
+        WindowOf(ws::Window::FromPeer(Focused())) == top) {
+        return;
+    }
+    Focus(IsEnabled(control) && IsVisible(control) ? control : top->Peer());
 }
 
 void toolkit::CloseAsked(Peer* window) {
@@ -75,25 +105,29 @@ void toolkit::Paint(Peer* window) {
 
 toolkit::FieldShows toolkit::FieldEdited(Peer* field, std::u16string_view proposed,
                                          std::size_t cursor, bool typed) {
-    if (EditField* edit = FieldOf(field); edit != nullptr) {
-        return edit->Edited(proposed, cursor, typed);
+    EditField* const edit = FieldOf(field);
+    if (edit == nullptr) {
+        return {std::u16string(proposed), cursor};
     }
-    return {std::u16string(proposed), cursor};
+    if (!TakesInput(*edit)) {
+        return edit->Unedited(cursor);
+    }
+    return edit->Edited(proposed, cursor, typed);
 }
 
 void toolkit::FieldPasted(Peer* field, std::u16string_view text) {
-    if (EditField* edit = FieldOf(field); edit != nullptr) {
+    if (EditField* edit = FieldTakingInput(field); edit != nullptr) {
         edit->Paste(text);
     }
 }
 
 void toolkit::FieldUndo(Peer* field, bool redo) {
-    if (EditField* edit = FieldOf(field); edit != nullptr) {
+    if (EditField* edit = FieldTakingInput(field); edit != nullptr) {
         redo ? edit->Redo() : edit->Undo();
     }
 }
 
 bool toolkit::FieldCanUndo(Peer* field, bool redo) {
-    const EditField* edit = FieldOf(field);
+    const EditField* edit = FieldTakingInput(field);
     return edit != nullptr && (redo ? edit->CanRedo() : edit->CanUndo());
 }

@@ -22,6 +22,12 @@ bool KeyPressed(Peer* focus, DialogKey key, unsigned modifiers);
 // box has already flipped.
 void Clicked(Peer* control);
 
+// A click on a window the one on top keeps from input.
+void BlockedWindowClicked(Peer* window);
+// The control had the focus, and it went to nothing of the program's: a click on the
+// page outside any control, or a control the focus cannot stay on.
+void FocusLost(Peer* control);
+
 // The title bar's close button.
 void CloseAsked(Peer* window);
 // The window's system menu, asked for on its title bar by the mouse at this point on
@@ -39,7 +45,8 @@ void Paint(Peer* window);
 
 // An edit by the user would make the field show `proposed`, with the caret at
 // `cursor`; typed: one typed key made it, not a paste, a drop or an input method.
-// Answers what the field shows instead, by the field's limit.
+// Answers what the field shows instead, by the field's limit; a field in a window the
+// one on top keeps from input stays as it was, and takes no paste and no undo.
 FieldShows FieldEdited(Peer* field, std::u16string_view proposed, std::size_t cursor, bool typed);
 // A paste at the selection, of the text as the clipboard has it.
 void FieldPasted(Peer* field, std::u16string_view text);

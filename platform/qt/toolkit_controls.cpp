@@ -215,3 +215,8 @@ void toolkit::OpenEditMenu(Peer* field) {
 void toolkit::RefusalCue(Peer*) {
     RingBell();
 }
+
+void toolkit::CallAttention(Peer* window) {
+    RingBell();
+    QApplication::alert(WidgetOf(window));
+}

@@ -41,6 +41,7 @@ int qd_focused();
 void qd_selection(int handle, std::int32_t* out);
 void qd_select(int handle, int start, int end);
 void qd_refuse_cue(int handle);
+void qd_call_attention(int handle);
 void qd_fill_box(int handle, const char16_t* text, int icon);
 int qd_add_box_button(int box, const char16_t* text);
 void qd_set_copy_text(int handle, const char16_t* text);

@@ -81,6 +81,12 @@ void Dispatch(const dom::Event& event) {
         case kCloseButton:
             toolkit::CloseAsked(peer);
             break;
+        case kBlockedClick:
+            toolkit::BlockedWindowClicked(peer);
+            break;
+        case kFocusLost:
+            toolkit::FocusLost(peer);
+            break;
         case kMenuAsked:
             if (event.a == 0) {
                 toolkit::SystemMenuAsked(peer, nullptr);

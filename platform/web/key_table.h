@@ -14,6 +14,8 @@ enum EventKind {
     kPosted = 8,           // a = what the program posted (PostAction)
     kMenuChosen = 9,       // a = the entry's command, 0 when the menu closed without one
     kMenuKeyPressed = 10,  // a key in the open menu: key = its MenuKey number, text = a letter
+    kBlockedClick = 11,    // a click on a window under the one on top
+    kFocusLost = 12,       // the control's focus went to nothing of the program's
 };
 
 // The keys the program has a rule for, by the page's names for them.
@@ -64,6 +66,8 @@ inline constexpr EventName kEventNames[] = {
     {"posted", kPosted},
     {"menuChosen", kMenuChosen},
     {"menuKey", kMenuKeyPressed},
+    {"blockedClick", kBlockedClick},
+    {"focusLost", kFocusLost},
 };
 
 // The open menu's keys, as MenuKey (platform/rules/menu_keys.h) numbers them, from 1.

@@ -196,6 +196,11 @@ void toolkit::RefusalCue(Peer* field) {
     }
 }
 
+void toolkit::CallAttention(Peer* window) {
+    // A page has no beep of its own: the window's frame flashes.
+    qd_call_attention(HandleOf(window));
+}
+
 unsigned toolkit::TrackPopupMenu(Peer*, Point at, const std::vector<MenuEntry>& entries) {
     qd_menu_begin();
     g_menuCommands.clear();

@@ -374,6 +374,20 @@ class EndToEnd(unittest.TestCase):
         s.dismiss(s.name, "Return")
         self.assertTrue(s.program.running())
 
+    def test_undo_changes_only_the_focused_field(self):
+        s = self.session
+        s.set_field(SOURCE, "abc")
+        # Under a box, no field changes: a window under a modal one takes no input.
+        display.key("F1")
+        s.message_box()
+        display.key("ctrl+z")
+        s.dismiss(s.name, "Return")
+        self.assertEqual(s.read_field(SOURCE), "abc")
+        # With the focus on a button, no field undoes either.
+        s.go_to(CONVERT)
+        display.key("ctrl+z")
+        self.assertEqual(s.read_field(SOURCE), "abc")
+
     def test_escape_ends_with_status_zero(self):
         display.key("Escape")
         self.assertEqual(self.session.program.exit_status(), 0)
@@ -393,6 +407,110 @@ class EndToEnd(unittest.TestCase):
         display.click(s.window, *SYSTEM.system_menu_point(width, height), button=3)
         display.key(*SYSTEM.close_keys)
         self.assertEqual(s.program.exit_status(), 0)
+
+
+class PageEndToEnd(unittest.TestCase):
+    """What only the page has to do itself, in each browser: a browser's clicks never
+    take the keyboard from the active window, and a field keeps a line break its
+    <input> cannot hold."""
+
+    def setUp(self):
+        if not isinstance(SYSTEM, Web):
+            self.skipTest("the page's own mechanics")
+        self.session = QuorlinSession(EXECUTABLE)
+        self.addCleanup(self.session.close)
+
+    def click_point(self, x, y, clicks=1):
+        """Clicks the page at a point of its area, as a person does, with the pointer."""
+        origin = display.state()["origin"]
+        display.display.run("xdotool", "mousemove", str(round(origin[0] + x)),
+                            str(round(origin[1] + y)), "click", "--repeat", str(clicks),
+                            "--delay", "80", "1")
+
+    def click_at(self, expression, clicks=1):
+        """Clicks the middle of the element the expression finds in the page."""
+        x, y = display.page.browser.evaluate(
+            "(function() { var r = (%s).getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2]; })()" % expression)
+        self.click_point(x, y, clicks)
+
+    def checked(self):
+        return display.page.browser.evaluate(
+            "Array.from(document.querySelectorAll('.qd-checkbox input')).map(b => b.checked)")
+
+    def box_is_up(self):
+        return display.windows("^%s$" % self.session.name) != []
+
+    def test_a_click_under_a_box_keeps_the_keys_in_the_box(self):
+        s = self.session
+        checked = self.checked()
+        for clicked in ("document.querySelector('.qd-window .qd-title')",
+                        "document.querySelector('.qd-window .qd-checkbox')",
+                        "document.querySelector('.qd-window .qd-titleicon')"):
+            with self.subTest(clicked=clicked):
+                display.key("F1")
+                s.message_box()
+                self.click_at(clicked)
+                # The box asks for its answer first: its title bar flashes.
+                wait_for("the box to flash", lambda: display.page.browser.evaluate(
+                    "document.querySelector('.qd-window[role=alertdialog].qd-attention') !== null"))
+                s.dismiss(s.name, "Return")
+        # The check box under the box did not take the click.
+        self.assertEqual(self.checked(), checked)
+
+    def test_a_click_on_the_page_or_on_a_text_leaves_the_focus_where_it_was(self):
+        s = self.session
+        s.set_field(SOURCE, "ab")
+        # The page outside every window, then the dialog's title bar and a label.
+        self.click_point(3, display.state()["viewport"][1] - 3)
+        self.click_at("document.querySelector('.qd-window .qd-title')")
+        self.click_at("document.querySelector('.qd-window label.qd-control:not(.qd-checkbox)')")
+        display.type("c")
+        self.assertEqual(s.read_field(SOURCE), "abc")
+        # A box's text, and the About box's label.
+        display.key("F1")
+        s.message_box()
+        self.click_at("document.querySelector('.qd-box-text')")
+        s.dismiss(s.name, "Return")
+        s.open_about_box()
+        self.click_at("document.querySelectorAll('.qd-window')[1].querySelector('label')")
+        s.dismiss(ABOUT_TITLE, "Escape")
+        # The open menu's separator: the menu keeps the keys, and Escape closes it.
+        s.open_system_menu()
+        wait_for("the system menu", lambda: display.page.browser.evaluate(
+            "document.querySelector('.qd-menu') !== null"))
+        self.click_at("document.querySelector('.qd-menu-separator')")
+        display.key("Escape")
+        wait_for("the menu to close", lambda: display.page.browser.evaluate(
+            "document.querySelector('.qd-menu') === null"))
+        display.key("Escape")
+        self.assertEqual(s.program.exit_status(), 0)
+
+    def test_alt_space_in_a_box_opens_its_menu_and_the_box_stays(self):
+        s = self.session
+        s.press(CONVERT)
+        s.message_box()
+        display.key("alt+space")
+        wait_for("the box's menu", lambda: display.page.browser.evaluate(
+            "document.querySelector('.qd-menu') !== null"))
+        self.assertTrue(self.box_is_up())
+        display.key("Escape")
+        wait_for("the menu to close", lambda: display.page.browser.evaluate(
+            "document.querySelector('.qd-menu') === null"))
+        self.assertTrue(self.box_is_up())
+        s.dismiss(s.name, "Return")
+
+    def test_decoded_line_breaks_survive_an_edit(self):
+        s = self.session
+        s.set_field(ENCODED, "410A420D43")
+        s.press(CONVERT)
+        s.press(DIRECTION)
+        s.go_to(SOURCE)
+        display.key("End", "x")
+        s.press(CONVERT)
+        self.assertEqual(s.read_field(ENCODED), "410A420D4378")
+        # What the field copies has its line breaks again.
+        self.assertEqual(s.read_field(SOURCE), "A\nB\rCx")
 
 
 class CopyOfTheProgram(unittest.TestCase):

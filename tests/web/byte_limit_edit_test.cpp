@@ -117,6 +117,21 @@ TEST_F(WebFieldTest, ACompositionCountsOnlyOnceItCommits) {
     });
 }
 
+// A composition whose end the page never hears (a box came up over its field) leaves
+// no state behind: once the field has the focus again, what is typed reaches it.
+TEST_F(WebFieldTest, ACompositionLeftOpenUnderABoxNeverSilencesTheField) {
+    Run(30, [&](driver::Shown& window) {
+        driver::Focus(window, IDC_SOURCE);
+        qdt_compose("a");
+        driver::OnNextModal([&] { m_dialog.MessageBox("box", "title", MB_OK); },
+                            [](driver::Shown&) { driver::Press(driver::Key::Return); });
+        driver::Focus(window, IDC_SOURCE);
+        driver::Select(window, IDC_SOURCE, 0, 1);
+        driver::Type("xy");
+        EXPECT_EQ(Bytes(), "xy");
+    });
+}
+
 TEST_F(WebFieldTest, BytesThatAreNotGbkSurviveAnEditElsewhere) {
     Run(30, [&](driver::Shown& window) {
         SetBytes(

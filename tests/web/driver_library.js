@@ -112,6 +112,28 @@ mergeInto(LibraryManager.library, {
         var icon = win && win.querySelector('.qd-titleicon');
         if (icon) icon.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true}));
     },
+    // The focus goes to nothing, as a click on the page's background takes it there.
+    qdt_blur_focus: function() {
+        if (document.activeElement) document.activeElement.blur();
+    },
+    // A field's value as the page holds it, into the last text.
+    qdt_field_value: function(handle) {
+        QD.text = QD.elements[handle].value;
+        return QD.text.length;
+    },
+    // What the browser's copy (or cut) of the field's selection puts on the clipboard,
+    // into the last text.
+    qdt_copy_selection: function(handle, cut) {
+        var data = new DataTransfer();
+        var event = new ClipboardEvent(cut ? 'cut' : 'copy', {clipboardData: data, bubbles: true,
+                                                              cancelable: true});
+        var field = QD.elements[handle];
+        if (field.dispatchEvent(event)) {
+            data.setData('text/plain', field.value.slice(field.selectionStart, field.selectionEnd));
+        }
+        QD.text = data.getData('text/plain');
+        return QD.text.length;
+    },
     // How far the innermost window's title starts from its title bar's left edge.
     qdt_title_inset: function() {
         var win = QD.topWindow();

@@ -10,6 +10,9 @@
 #include "app/about_dialog.h"
 #include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
+#include "platform/generic/toolkit_events.h"
+#include "platform/generic/window_record.h"
+#include "platform/web/peers.h"
 #include "res/icons.h"
 #include "res/resource_ids.h"
 #include "tests/app/driver.h"
@@ -73,6 +76,54 @@ TEST(PageTest, OnlyAWindowGivenAnIconHasOneBeforeItsTitle) {
     EXPECT_GE(withIcon, 16 + 4);
     EXPECT_LE(about, 8);
     EXPECT_GE(about, 0);
+}
+
+// An <input> cannot hold a line break: the field shows a mark for each, and what the
+// browser copies or cuts has the line break again.
+TEST(PageTest, AFieldShowsALineBreakAsAMarkAndCopiesItAsItself) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown& window) {
+        const HWND field = ws::DialogItem(dialog.m_hWnd, IDC_SOURCE);
+        const int element = HandleOf(field->Peer());
+        ws::SetText(field, "A\nB\rC");
+        qdt_field_value(element);
+        EXPECT_EQ(driver::LastPageText(), "A\u240AB\u240DC");
+        driver::Focus(window, IDC_SOURCE);
+        driver::Select(window, IDC_SOURCE, 0, 4);
+        qdt_copy_selection(element, 0);
+        EXPECT_EQ(driver::LastPageText(), "A\nB\r");
+        qdt_copy_selection(element, 1);
+        EXPECT_EQ(driver::LastPageText(), "A\nB\r");
+        driver::Settle();
+        EXPECT_EQ(ws::Text(field), "C");
+    });
+}
+
+// A click on the dialog under a box leaves the box with the keys and asks for an answer:
+// the box's title bar flashes. A control of the window on top whose focus goes to nothing
+// takes it back.
+TEST(PageTest, AClickUnderABoxFlashesTheBoxAndTheFocusNeverGoesToNothing) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown& window) {
+        const HWND main = dialog.m_hWnd;
+        bool seen = false;
+        driver::OnNextModal([&] { dialog.MessageBox("box", "title", MB_OK); },
+                            [&](driver::Shown& box) {
+                                seen = true;
+                                EXPECT_EQ(qdt_count(".qd-window.qd-attention"), 0);
+                                toolkit::BlockedWindowClicked(main->Peer());
+                                EXPECT_EQ(qdt_count(".qd-window.qd-attention"), 1);
+                                EXPECT_EQ(qdt_count(".qd-window.qd-attention[role=alertdialog]"),
+                                          1);
+                                driver::Press(driver::Key::Return);
+                                (void)box;
+                            });
+        EXPECT_TRUE(seen);
+        driver::Focus(window, IDC_SOURCE);
+        qdt_blur_focus();
+        driver::Settle();
+        EXPECT_EQ(driver::FocusedItem(window), IDC_SOURCE);
+    });
 }
 
 TEST(PageTest, TheAddressQueryAndFragmentAreNoInput) {

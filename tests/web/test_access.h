@@ -22,6 +22,9 @@ int qdt_title_icon_pixels();
 void qdt_press_title_icon();
 int qdt_menu_at_client_origin();
 int qdt_title_inset();
+int qdt_field_value(int handle);
+void qdt_blur_focus();
+int qdt_copy_selection(int handle, int cut);
 }
 
 namespace driver {

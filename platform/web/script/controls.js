@@ -25,12 +25,13 @@ mergeInto(LibraryManager.library, {
             element.type = 'text';
             element.autocomplete = 'off';
             element.addEventListener('input', QDEvents.onInput);
-            element.addEventListener('beforeinput', QDEvents.onBeforeInput);
             element.addEventListener('paste', QDEvents.onPaste);
             element.addEventListener('compositionstart', QDEvents.onCompositionStart);
             element.addEventListener('compositionend', QDEvents.onCompositionEnd);
         } else if (kind == 3) {
             element = document.createElement('label');
+            // A static text takes no click: the field it names keeps no focus from it.
+            element.addEventListener('click', function(event) { event.preventDefault(); });
         } else {
             element = document.createElement('span');
             element.className = 'qd-icon';
@@ -149,6 +150,13 @@ mergeInto(LibraryManager.library, {
     },
     qd_select: function(handle, start, end) {
         QD.elements[handle].setSelectionRange(start, end);
+    },
+    // The window wants an answer first: its frame flashes.
+    qd_call_attention: function(handle) {
+        var win = QD.elements[handle];
+        win.classList.remove('qd-attention');
+        void win.offsetWidth;
+        win.classList.add('qd-attention');
     },
     // What a refusal looks like: the field's frame flashes, where the desktop rings.
     qd_refuse_cue: function(handle) {

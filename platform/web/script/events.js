@@ -27,19 +27,20 @@ mergeInto(LibraryManager.library, {
             }
             var key = QDEvents.keyOf(event);
             var target = event.target;
-            if (!top || !top.contains(target)) {
+            if (!top) {
                 // F1 is never the browser's help while the program runs.
                 if (key == QD.keys.F1.number) event.preventDefault();
                 return;
             }
             if (key == 0) return;
-            var field = target.tagName == 'INPUT' && target.type == 'text';
-            var undo = key == QD.keys['Control+z'].number || key == QD.keys['Control+y'].number;
-            if (undo && !field) return;
             if (key == QD.keys.Enter.number && event.isComposing) return;
+            // Undo and redo are the focused field's own: the browser's undo of the
+            // document, which reaches every field, never runs. The keys the program has
+            // a rule for reach the active window, wherever the focus strayed.
             event.preventDefault();
             event.stopPropagation();
-            QD.push([QD.events.key, QD.handleOf(target) || QD.handleOf(top), key, QD.modifiers(event), 0, 0, '']);
+            QD.push([QD.events.key, top.contains(target) ? QD.handleOf(target) || QD.handleOf(top) : QD.handleOf(top),
+                     key, QD.modifiers(event), 0, 0, '']);
         },
         // Every way into a field but a paste is the browser's own (typing, a drop, an
         // input method's commit, autofill, a spelling fix); the program looks at what
@@ -50,11 +51,52 @@ mergeInto(LibraryManager.library, {
             QD.push([QD.events.fieldChanged, QD.handleOf(event.target), 0, 0,
                      event.inputType == 'insertText' ? 1 : 0, 0, '']);
         },
+        // The browser's undo and redo, from its own menu or its edit commands, are the
+        // focused field's: the program's history takes the step. The browser's undo of
+        // the document reaches fields without the focus too, and changes none of them.
         onBeforeInput: function(event) {
             if (event.inputType == 'historyUndo' || event.inputType == 'historyRedo') {
                 event.preventDefault();
+                if (event.target !== document.activeElement) return;
                 var key = QD.keys[event.inputType == 'historyUndo' ? 'Control+z' : 'Control+y'];
                 QD.push([QD.events.key, QD.handleOf(event.target), key.number, 0, 0, 0, '']);
+            }
+        },
+        // A click keeps the focus in the active window, as a dialog's does: on a control
+        // of it the control takes the focus; its background, its title bar and its
+        // texts leave the focus where it is; a click outside it changes nothing a key
+        // can tell, and one on a window under it asks the program to say so.
+        onMouseDown: function(event) {
+            var target = event.target;
+            if (QD.menu) {
+                if (!QD.menu.contains(target)) QDMenus.choose(null);
+                else event.preventDefault();
+                return;
+            }
+            var top = QD.topWindow();
+            if (!top) return;
+            if (top.contains(target)) {
+                if (!target.closest('input, button:not(.qd-close), .qd-checkbox')) event.preventDefault();
+                return;
+            }
+            event.preventDefault();
+            for (var at = QD.modal.length - 2; at >= 0; --at) {
+                var r = QD.modal[at].getBoundingClientRect();
+                if (event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top &&
+                    event.clientY < r.bottom) {
+                    QD.push([QD.events.blockedClick, QD.handleOf(QD.modal[at]), 0, 0, 0, 0, '']);
+                    return;
+                }
+            }
+        },
+        // The focus went from a control to nothing: the program puts it back. A
+        // composition ends with its field's focus, its end heard or not, so that one left
+        // open never silences the fields.
+        onFocusOut: function(event) {
+            if (event.target.tagName == 'INPUT') QD.composing = false;
+            var handle = QD.handleOf(event.target);
+            if (!event.relatedTarget && handle && event.target.closest('.qd-window') && !QD.menu) {
+                QD.push([QD.events.focusLost, handle, 0, 0, 0, 0, '']);
             }
         },
         onPaste: function(event) {
@@ -71,16 +113,10 @@ mergeInto(LibraryManager.library, {
             if (QD.started) return;
             QD.started = true;
             document.addEventListener('keydown', QDEvents.onKeyDown, true);
-            document.addEventListener('mousedown', function(event) {
-                if (QD.menu && !QD.menu.contains(event.target)) QDMenus.choose(null);
-                // A click on a window's background leaves the focus where it is, as a
-                // dialog's does; controls and the box's text take the mouse themselves.
-                var target = event.target;
-                if (target.closest && target.closest('.qd-window') &&
-                    !target.closest('input, button, label, .qd-box-text, [role=menuitem]')) {
-                    event.preventDefault();
-                }
-            }, true);
+            document.addEventListener('mousedown', QDEvents.onMouseDown, true);
+            document.addEventListener('focusout', QDEvents.onFocusOut, true);
+            // The browser's undo and redo of the document, whatever asks for them.
+            document.addEventListener('beforeinput', QDEvents.onBeforeInput, true);
             window.addEventListener('blur', function() { if (QD.menu) QDMenus.choose(null); });
             // The browser's help and its page menu are not the program's, nor is a drop
             // outside a field.
@@ -89,9 +125,24 @@ mergeInto(LibraryManager.library, {
                     event.preventDefault();
             });
             window.addEventListener('help', function(event) { event.preventDefault(); });
+            // A field shows a line break it holds as a mark, which no character typed
+            // can be (platform/rules/field_bytes.h): what it copies has the line break.
+            var fieldCopy = function(event) {
+                var field = event.target;
+                if (!(field.tagName == 'INPUT' && field.type == 'text') || !event.clipboardData) return false;
+                var start = field.selectionStart, end = field.selectionEnd;
+                var text = field.value.slice(start, end);
+                if (!/[\u240A\u240D]/.test(text)) return false;
+                event.clipboardData.setData('text/plain', text.replace(/\u240A/g, '\n').replace(/\u240D/g, '\r'));
+                event.preventDefault();
+                if (event.type == 'cut') document.execCommand('delete');
+                return true;
+            };
+            document.addEventListener('cut', fieldCopy);
             // The browser's copy, in a window the program gave a text to copy, copies that
             // text unless a part of the window's message is selected.
             document.addEventListener('copy', function(event) {
+                if (fieldCopy(event)) return;
                 var top = QD.topWindow();
                 // A part of the message the user selected is copied as the browser copies
                 // it; a field's selection under the box is none of the box's.
