@@ -15,7 +15,7 @@ void qd_copy_text(char16_t* buffer, int units);
 int qd_next_event(std::int32_t* out);
 void qd_post(int kind, int handle, int a);
 int qd_create_window(const char16_t* title, int kind, int clientWidth, int clientHeight,
-                     const char16_t* closeLabel);
+                     const char16_t* closeLabel, const char16_t* menuLabel);
 void qd_set_window_icon(int handle, int icon);
 void qd_open_window(int handle);
 void qd_close_window(int handle);
@@ -45,7 +45,7 @@ void qd_call_attention(int handle);
 void qd_fill_box(int handle, const char16_t* text, int icon);
 int qd_add_box_button(int box, const char16_t* text);
 void qd_set_copy_text(int handle, const char16_t* text);
-void qd_menu_begin();
+void qd_menu_begin(const char16_t* name);
 void qd_menu_add(int separator, int command, const char16_t* text, int key,
                  const char16_t* shortcut);
 void qd_menu_open(int x, int y);

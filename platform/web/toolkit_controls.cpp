@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/generic/toolkit.h"
+#include "platform/generic/window_record.h"
 #include "platform/rules/menu_keys.h"
 #include "platform/rules/mnemonics.h"
 #include "platform/vocabulary/win_types.h"
@@ -18,6 +19,7 @@
 #include "platform/web/menu_choice.h"
 #include "platform/web/modal_loops.h"
 #include "platform/web/peers.h"
+#include "platform/web/web_strings.h"
 
 namespace {
 
@@ -202,7 +204,8 @@ void toolkit::CallAttention(Peer* window) {
 }
 
 unsigned toolkit::TrackPopupMenu(Peer*, Point at, const std::vector<MenuEntry>& entries) {
-    qd_menu_begin();
+    const std::u16string menuName = FromUtf8(FindWebString(IDS_WINDOW_MENU));
+    qd_menu_begin(menuName.c_str());
     g_menuCommands.clear();
     g_menuMnemonics.clear();
     for (const MenuEntry& entry : entries) {

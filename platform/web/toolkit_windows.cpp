@@ -10,6 +10,7 @@
 #include "platform/web/icon_record.h"
 #include "platform/web/modal_loops.h"
 #include "platform/web/peers.h"
+#include "platform/web/web_strings.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ toolkit::Peer* toolkit::CreateWindow(WindowKind kind, Peer* owner, const Face& f
     // The close button is named as the system menu's Close, without its key and shortcut.
     const std::u16string close = WithoutMnemonic(FromUtf8(FindSystemText(IDS_SYSTEM_CLOSE)));
     const std::u16string label = close.substr(0, close.find(u'\t'));
-    const int handle = qd_create_window(u"", kind == WindowKind::MessageBox ? 1 : 0, clientWidth,
-                                        clientHeight, closeButton ? label.c_str() : nullptr);
+    const std::u16string menu = FromUtf8(FindWebString(IDS_WINDOW_MENU));
+    const int handle =
+        qd_create_window(u"", kind == WindowKind::MessageBox ? 1 : 0, clientWidth, clientHeight,
+                         closeButton ? label.c_str() : nullptr, menu.c_str());
     SetFace(handle, face);
     NoteOwner(handle, owner != nullptr ? HandleOf(owner) : 0);
     return PeerOf(handle);

@@ -7,6 +7,7 @@ namespace {
 constexpr TextById kStrings[] = {
     {IDS_PROGRAM_ENDED, "%1 已退出。"},
     {IDS_START_AGAIN, "重新启动"},
+    {IDS_WINDOW_MENU, "窗口菜单"},
 };
 
 }  // namespace

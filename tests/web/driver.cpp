@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "codepage/code_page.h"
@@ -385,6 +386,27 @@ void ChooseLastFromSystemMenu(Shown&) {
 
 std::string LastPageText() {
     return LastUtf8();
+}
+
+std::string DevTools(const char* method, const std::string& params) {
+    const int id = qdt_devtools(method, params.c_str());
+    int answered = -1;
+    EXPECT_TRUE(PumpUntil([&] { return (answered = qdt_devtools_answer(id)) >= 0; })) << method;
+    EXPECT_EQ(answered, 1) << method << ": " << LastUtf8();
+    return LastUtf8();
+}
+
+std::vector<int> Rect(const char* selector) {
+    std::vector<int> edges;
+    if (qdt_rect(selector) < 0) {
+        ADD_FAILURE() << "nothing in the page is " << selector;
+        return {0, 0, 0, 0};
+    }
+    std::istringstream numbers(LastUtf8());
+    for (int value = 0; numbers >> value;) {
+        edges.push_back(value);
+    }
+    return edges;
 }
 
 std::string PageText(const char* selector) {

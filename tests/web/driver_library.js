@@ -112,6 +112,56 @@ mergeInto(LibraryManager.library, {
         var icon = win && win.querySelector('.qd-titleicon');
         if (icon) icon.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true}));
     },
+    // What a reader says of the innermost window as it opens: the texts its description
+    // names, joined by spaces, into the last text.
+    qdt_description: function() {
+        var win = QD.topWindow();
+        var ids = win && win.getAttribute('aria-describedby');
+        QD.text = ids ? ids.split(' ').map(function(id) {
+            return document.getElementById(id).textContent.trim();
+        }).join(' ') : '';
+        return QD.text.length;
+    },
+    // A command of the DevTools protocol on the page, which the runner sends
+    // (run_page.py); answers its number, for qdt_devtools_answer.
+    qdt_devtools: function(method, params) {
+        QD.devToolsAnswers = QD.devToolsAnswers || {};
+        window.qdtAnswer = function(id, result) {
+            QD.devToolsAnswers[id] = result;
+            if (QD.wake) {
+                var wake = QD.wake;
+                QD.wake = null;
+                wake();
+            }
+        };
+        var id = QD.devToolsAsked = (QD.devToolsAsked || 0) + 1;
+        window.qdtDevTools(JSON.stringify({id: id, method: UTF8ToString(method),
+                                           params: JSON.parse(UTF8ToString(params))}));
+        return id;
+    },
+    // -1 while the command is under way; then 1 (its result as JSON in the last text), or
+    // 0 (its error).
+    qdt_devtools_answer: function(id) {
+        var answer = QD.devToolsAnswers && QD.devToolsAnswers[id];
+        if (answer === undefined) return -1;
+        QD.text = JSON.stringify(answer);
+        return answer.error ? 0 : 1;
+    },
+    // The element's box in the page's CSS pixels, "left top width height", into the last
+    // text; -1 when the selector finds nothing.
+    qdt_rect: function(selector) {
+        var element = document.querySelector(UTF8ToString(selector));
+        if (!element) return -1;
+        var r = element.getBoundingClientRect();
+        QD.text = [r.left, r.top, r.width, r.height].map(Math.round).join(' ');
+        return QD.text.length;
+    },
+    // A style the element is drawn with, into the last text.
+    qdt_style: function(selector, property) {
+        var element = document.querySelector(UTF8ToString(selector));
+        QD.text = element ? getComputedStyle(element).getPropertyValue(UTF8ToString(property)) : '(none)';
+        return QD.text.length;
+    },
     // The focus goes to nothing, as a click on the page's background takes it there.
     qdt_blur_focus: function() {
         if (document.activeElement) document.activeElement.blur();

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/about_dialog.h"
 #include "platform/backend_interface/window_system.h"
@@ -123,6 +125,106 @@ TEST(PageTest, AClickUnderABoxFlashesTheBoxAndTheFocusNeverGoesToNothing) {
         qdt_blur_focus();
         driver::Settle();
         EXPECT_EQ(driver::FocusedItem(window), IDC_SOURCE);
+    });
+}
+
+// What a reader is told: the About box's texts as it opens, the title bar's button that
+// opens the window menu and the menu by their name, and an entry's shortcut as its own.
+TEST(PageTest, AReaderHearsTheAboutBoxsTextsAndTheWindowMenusNames) {
+    CAboutDlg about;
+    RunDialog(about, [&](driver::Shown&) {
+        qdt_description();
+        EXPECT_EQ(driver::LastPageText(),
+                  "Quorlin 1.0 版 版权所有 (C) 2026 Quorlin\n十六进制与字符串转换工具");
+        EXPECT_EQ(qdt_count(".qd-window:not([inert]) button.qd-titleicon[aria-label=窗口菜单]"), 1);
+    });
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown&) {
+        qdt_description();
+        EXPECT_EQ(driver::LastPageText(), "");
+        bool seen = false;
+        driver::PressKeyThen("F10", "F10", driver::kShift, [&] {
+            seen = true;
+            EXPECT_EQ(qdt_count(".qd-menu[role=menu][aria-label=窗口菜单]"), 1);
+            EXPECT_EQ(qdt_count(".qd-menu [role=menuitem][aria-keyshortcuts=\"Alt+F4\"]"), 1);
+            EXPECT_EQ(qdt_count(".qd-menu .qd-menu-keys:not([aria-hidden=true])"), 0);
+            driver::PressKey("Escape", "Escape", 0);
+        });
+        EXPECT_TRUE(driver::PumpUntil([&] { return seen && qdt_count(".qd-menu") == 0; }));
+    });
+}
+
+void Touch(const char* type, const std::vector<std::pair<int, int>>& points) {
+    std::string list;
+    for (const auto& [x, y] : points) {
+        list += (list.empty() ? "" : ",") + std::string("{\"x\":") + std::to_string(x) +
+                ",\"y\":" + std::to_string(y) + "}";
+    }
+    driver::DevTools("Input.dispatchTouchEvent",
+                     std::string("{\"type\":\"") + type + "\",\"touchPoints\":[" + list + "]}");
+}
+
+// A finger on the title bar moves the window, the page does not pan; a move the browser
+// cancels ends there, so that the next touch elsewhere moves nothing; and however far it
+// goes, a part of the title bar stays on the page.
+TEST(PageTest, AFingerMovesTheWindowByItsTitleBarAndACancelledMoveEnds) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown&) {
+        driver::DevTools("Emulation.setTouchEmulationEnabled",
+                         R"({"enabled":true,"maxTouchPoints":1})");
+        const std::vector<int> bar = driver::Rect(".qd-window .qd-title");
+        const std::vector<int> start = driver::Rect(".qd-window");
+        const int x = bar[0] + 20;
+        const int y = bar[1] + bar[3] / 2;
+        Touch("touchStart", {{x, y}});
+        Touch("touchMove", {{x + 60, y + 20}});
+        Touch("touchMove", {{x + 120, y + 40}});
+        Touch("touchEnd", {});
+        std::vector<int> moved = driver::Rect(".qd-window");
+        EXPECT_EQ(moved[0] - start[0], 120);
+        EXPECT_EQ(moved[1] - start[1], 40);
+
+        Touch("touchStart", {{x + 120, y + 40}});
+        Touch("touchMove", {{x + 100, y + 40}});
+        Touch("touchCancel", {});
+        moved = driver::Rect(".qd-window");
+        Touch("touchStart", {{5, 5}});
+        Touch("touchMove", {{200, 300}});
+        Touch("touchEnd", {});
+        EXPECT_EQ(driver::Rect(".qd-window"), moved);
+
+        const std::vector<int> title = driver::Rect(".qd-window .qd-title");
+        Touch("touchStart", {{title[0] + 5, title[1] + 5}});
+        Touch("touchMove", {{title[0] - 3000, title[1] - 3000}});
+        Touch("touchEnd", {});
+        const std::vector<int> far = driver::Rect(".qd-window");
+        EXPECT_GE(far[0] + far[2], 90);
+        EXPECT_GE(far[1], 0);
+        driver::DevTools("Emulation.setTouchEmulationEnabled", R"({"enabled":false})");
+    });
+}
+
+// In forced colours (a high-contrast theme) the menu's highlighted entry is drawn in the
+// system's highlight, and so stands out from the others.
+TEST(PageTest, InForcedColoursTheMenusHighlightedEntryStandsOut) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown&) {
+        driver::DevTools("Emulation.setEmulatedMedia",
+                         R"({"features":[{"name":"forced-colors","value":"active"}]})");
+        bool seen = false;
+        driver::PressKeyThen("F10", "F10", driver::kShift, [&] {
+            seen = true;
+            // The browser replaces every colour that is not kept from forced colours.
+            qdt_style(".qd-menu [role=menuitem]:focus", "forced-color-adjust");
+            EXPECT_EQ(driver::LastPageText(), "none");
+            qdt_style(".qd-menu [role=menuitem]:focus", "background-color");
+            const std::string highlighted = driver::LastPageText();
+            qdt_style(".qd-menu [role=menuitem]:not(:focus)", "background-color");
+            EXPECT_NE(highlighted, driver::LastPageText());
+            driver::PressKey("Escape", "Escape", 0);
+        });
+        EXPECT_TRUE(driver::PumpUntil([&] { return seen && qdt_count(".qd-menu") == 0; }));
+        driver::DevTools("Emulation.setEmulatedMedia", R"({"features":[]})");
     });
 }
 

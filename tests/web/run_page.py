@@ -22,6 +22,10 @@ An uncaught exception, a browser that goes away, or --timeout (a safety net
 for a page that never exits, 120 s unless given) ends the run with status 1.
 With --forbid-requests any request but the page's own file, a data: or a
 blob: URL fails the run, naming the URL.
+
+A page may ask for a command of the DevTools protocol on itself, for what only the
+browser can do (touches, emulated media): window.qdtDevTools(JSON of {id, method,
+params}); the runner answers with window.qdtAnswer(id, result or {error}).
 """
 
 import json
@@ -93,6 +97,19 @@ class DevTools:
     def __init__(self, to_browser, from_browser, deadline, on_event):
         self.pipe = devtools_pipe.Pipe(to_browser, from_browser)
         self.deadline, self.on_event = deadline, on_event
+        # The page's own commands under way: our id -> (the page's session, its id).
+        self.asked = {}
+
+    def ask_for_page(self, session, payload):
+        request = json.loads(payload)
+        sent = self.send(request['method'], session, **request.get('params', {}))
+        self.asked[sent] = (session, request['id'])
+
+    def answer_page(self, message):
+        session, request = self.asked.pop(message['id'])
+        result = {'error': message['error']} if 'error' in message else message.get('result', {})
+        self.send('Runtime.evaluate', session,
+                  expression=f'window.qdtAnswer({json.dumps(request)}, {json.dumps(result)})')
 
     def send(self, method, session=None, **params):
         try:
@@ -116,6 +133,8 @@ class DevTools:
             message = self.receive()
             if 'method' in message:
                 self.on_event(self, message)
+            elif message.get('id') in self.asked:
+                self.answer_page(message)
 
     def receive(self):
         try:
@@ -177,6 +196,8 @@ def event_handler(page_url, forbid_requests):
             devtools.send('Runtime.runIfWaitingForDebugger', session)
             if not ours:
                 devtools.send('Target.detachFromTarget', sessionId=session)
+        elif method == 'Runtime.bindingCalled' and params.get('name') == 'qdtDevTools':
+            devtools.ask_for_page(message.get('sessionId'), params['payload'])
         elif method == 'Inspector.targetCrashed':
             raise Finished(1, 'run_page: the page crashed')
 
@@ -185,6 +206,7 @@ def event_handler(page_url, forbid_requests):
 
 def watch(devtools, session, forbid_requests):
     devtools.send('Runtime.enable', session)
+    devtools.send('Runtime.addBinding', session, name='qdtDevTools')
     if forbid_requests:
         devtools.send('Network.enable', session)
     devtools.send('Inspector.enable', session)

@@ -24,6 +24,11 @@ int qdt_menu_at_client_origin();
 int qdt_title_inset();
 int qdt_field_value(int handle);
 void qdt_blur_focus();
+int qdt_description();
+int qdt_devtools(const char* method, const char* params);
+int qdt_devtools_answer(int id);
+int qdt_rect(const char* selector);
+int qdt_style(const char* selector, const char* property);
 int qdt_copy_selection(int handle, int cut);
 }
 
@@ -42,6 +47,13 @@ void PressKey(const char* key, const char* code, unsigned modifiers);
 // Presses the key, and runs `then` inside the loop the key opens (a menu's, say).
 void PressKeyThen(const char* key, const char* code, unsigned modifiers,
                   std::function<void()> then);
+
+// A command of the DevTools protocol on the page (the runner sends it), its parameters
+// as JSON; answers its result as JSON, or fails the test with its error.
+std::string DevTools(const char* method, const std::string& params);
+
+// The element's box in the page, {left, top, width, height} in CSS pixels.
+std::vector<int> Rect(const char* selector);
 
 // The last text a call of test_access.h answered, in UTF-8.
 std::string LastPageText();

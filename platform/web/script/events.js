@@ -76,7 +76,9 @@ mergeInto(LibraryManager.library, {
             var top = QD.topWindow();
             if (!top) return;
             if (top.contains(target)) {
-                if (!target.closest('input, button:not(.qd-close), .qd-checkbox')) event.preventDefault();
+                if (!target.closest('input, button.qd-control, .qd-box-buttons button, .qd-checkbox')) {
+                    event.preventDefault();
+                }
                 return;
             }
             event.preventDefault();
@@ -154,23 +156,28 @@ mergeInto(LibraryManager.library, {
                     event.preventDefault();
                 }
             });
-            // A window in the page moves by its title bar.
+            // A window in the page moves by its title bar, with the mouse, a pen or a
+            // finger; the move ends when the pointer is let go or the browser takes it.
             document.addEventListener('pointerdown', function(event) {
                 var bar = event.target.closest && event.target.closest('.qd-titlebar');
                 if (!bar || event.button != 0 || event.target.closest('.qd-close, .qd-titleicon')) return;
                 var win = bar.parentElement;
                 if (win !== QD.topWindow()) return;
                 var startX = event.clientX - win.offsetLeft, startY = event.clientY - win.offsetTop;
+                var pointer = event.pointerId;
                 var move = function(m) {
-                    win.style.left = Math.round(m.clientX - startX) + 'px';
-                    win.style.top = Math.max(0, Math.round(m.clientY - startY)) + 'px';
+                    if (m.pointerId != pointer) return;
+                    QDWindows.moveWithin(win, Math.round(m.clientX - startX), Math.round(m.clientY - startY));
                 };
-                var up = function() {
+                var end = function(m) {
+                    if (m.pointerId != pointer) return;
                     document.removeEventListener('pointermove', move);
-                    document.removeEventListener('pointerup', up);
+                    document.removeEventListener('pointerup', end);
+                    document.removeEventListener('pointercancel', end);
                 };
                 document.addEventListener('pointermove', move);
-                document.addEventListener('pointerup', up);
+                document.addEventListener('pointerup', end);
+                document.addEventListener('pointercancel', end);
                 event.preventDefault();
             });
         },

@@ -27,10 +27,11 @@ mergeInto(LibraryManager.library, {
 
     // The system menu: entries added one by one, then shown at a page point.
     qd_menu_begin__deps: ['$QD'],
-    qd_menu_begin: function() {
+    qd_menu_begin: function(name) {
         var menu = document.createElement('div');
         menu.className = 'qd-menu';
         menu.setAttribute('role', 'menu');
+        menu.setAttribute('aria-label', UTF16ToString(name));
         QD.pendingMenu = menu;
     },
     qd_menu_add__deps: ['$QD', '$QDMenus'],
@@ -62,10 +63,13 @@ mergeInto(LibraryManager.library, {
         item.appendChild(name);
         var keys = UTF16ToString(shortcut);
         if (keys) {
+            // Shown beside the entry; a reader names it as the entry's shortcut.
             var hint = document.createElement('span');
             hint.className = 'qd-menu-keys';
             hint.textContent = keys;
+            hint.setAttribute('aria-hidden', 'true');
             item.appendChild(hint);
+            item.setAttribute('aria-keyshortcuts', keys);
         }
         item.addEventListener('click', function() { QDMenus.choose(item); });
         item.addEventListener('mouseenter', function() { item.focus(); });

@@ -4,6 +4,17 @@
 mergeInto(LibraryManager.library, {
     $QDWindows__deps: ['$QD'],
     $QDWindows: {
+        // Moves the window to (x, y) in the page, keeping its title bar reachable: wholly
+        // inside the page from top to bottom, and at least part of it on either side.
+        moveWithin: function(win, x, y) {
+            var page = document.documentElement;
+            var bar = win.querySelector('.qd-titlebar').offsetHeight;
+            var keep = Math.min(win.offsetWidth, 96);
+            x = Math.min(Math.max(x, keep - win.offsetWidth), page.clientWidth - keep);
+            y = Math.min(Math.max(y, 0), Math.max(0, page.clientHeight - bar));
+            win.style.left = x + 'px';
+            win.style.top = y + 'px';
+        },
         // Only the innermost window takes input; the ones under it are inert, for the
         // mouse, the keyboard, focus and a screen reader alike.
         restack: function() {
@@ -19,16 +30,20 @@ mergeInto(LibraryManager.library, {
     },
 
     qd_create_window__deps: ['$QD'],
-    qd_create_window: function(title, kind, clientWidth, clientHeight, closeLabel) {
+    qd_create_window: function(title, kind, clientWidth, clientHeight, closeLabel, menuLabel) {
         var win = document.createElement('div');
         win.className = 'qd-window';
         win.setAttribute('role', kind == 1 ? 'alertdialog' : 'dialog');
         win.setAttribute('aria-modal', 'true');
         var bar = document.createElement('div');
         bar.className = 'qd-titlebar qd-no-icon';
-        var icon = document.createElement('span');
+        // The title bar's icon is the window menu's button, for touch and for a reader too.
+        var icon = document.createElement('button');
+        icon.type = 'button';
         icon.className = 'qd-titleicon';
-        icon.setAttribute('aria-hidden', 'true');
+        icon.tabIndex = -1;
+        icon.setAttribute('aria-label', UTF16ToString(menuLabel));
+        icon.setAttribute('aria-haspopup', 'menu');
         var caption = document.createElement('span');
         caption.className = 'qd-title';
         caption.id = 'qd-title-' + QD.elements.length;
@@ -51,6 +66,10 @@ mergeInto(LibraryManager.library, {
         icon.addEventListener('mousedown', function(event) {
             event.preventDefault();
             QD.push([QD.events.menuAsked, handle, 0, 0, 0, 0, '']);
+        });
+        // A reader's or a keyboard's press comes as a click alone.
+        icon.addEventListener('click', function(event) {
+            if (event.detail == 0) QD.push([QD.events.menuAsked, handle, 0, 0, 0, 0, '']);
         });
         bar.addEventListener('contextmenu', function(event) {
             event.preventDefault();
@@ -80,6 +99,15 @@ mergeInto(LibraryManager.library, {
     qd_open_window__deps: ['$QD', '$QDWindows'],
     qd_open_window: function(handle) {
         var win = QD.elements[handle];
+        // A dialog's static texts that name no field are what a reader says of it as it
+        // opens, as a desktop reader reads a dialog's texts; a box has its message.
+        if (!win.hasAttribute('aria-describedby')) {
+            var texts = Array.prototype.filter.call(win.querySelectorAll('label.qd-control'), function(label) {
+                return !label.htmlFor && !label.classList.contains('qd-checkbox') && label.textContent.trim();
+            });
+            texts.forEach(function(label, at) { label.id = label.id || 'qd-text-' + handle + '-' + at; });
+            if (texts.length) win.setAttribute('aria-describedby', texts.map(function(label) { return label.id; }).join(' '));
+        }
         win.style.visibility = '';
         QD.modal.push(win);
         QDWindows.restack();
