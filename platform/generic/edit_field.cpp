@@ -28,7 +28,8 @@ void EditField::Show(std::u16string_view text, int cursor) {
 }
 
 void EditField::Refused(bool full) {
-    toolkit::RefusalCue(Peer());
+    toolkit::RefusalCue(Peer(),
+                        full ? toolkit::Refusal::FieldFull : toolkit::Refusal::NotInCodePage);
     if (full) {
         Parent()->Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Id()), EN_MAXTEXT),
                        reinterpret_cast<LPARAM>(static_cast<ws::Window*>(this)));

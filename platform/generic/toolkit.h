@@ -120,8 +120,10 @@ void OpenEditMenu(Peer* field);
 unsigned TrackPopupMenu(Peer* window, Point at, const std::vector<MenuEntry>& entries);
 
 FaceMetrics MeasureFace(const Face& face);
-// What tells the user a field refused a character, where Windows rings its bell.
-void RefusalCue(Peer* field);
+// What tells the user a field refused a character, where Windows rings its bell, and
+// why: the field was full, or the code page has no such character.
+enum class Refusal { FieldFull, NotInCodePage };
+void RefusalCue(Peer* field, Refusal why);
 // What tells the user the window wants an answer first, after a click on a window it
 // keeps from input: Windows beeps and flashes its frame.
 void CallAttention(Peer* window);

@@ -212,7 +212,7 @@ void toolkit::OpenEditMenu(Peer* field) {
     }
 }
 
-void toolkit::RefusalCue(Peer*) {
+void toolkit::RefusalCue(Peer*, Refusal) {
     RingBell();
 }
 

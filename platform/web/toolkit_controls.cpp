@@ -190,12 +190,15 @@ void toolkit::OpenEditMenu(Peer*) {
     // The browser's own menu of a field opens by the mouse alone.
 }
 
-void toolkit::RefusalCue(Peer* field) {
+void toolkit::RefusalCue(Peer* field, Refusal why) {
     if (g_refusalCue != nullptr) {
         g_refusalCue();
-    } else {
-        qd_refuse_cue(HandleOf(field));
+        return;
     }
+    // The flash and the beep, and a reader told why.
+    const std::u16string reason =
+        FromUtf8(FindWebString(why == Refusal::FieldFull ? IDS_FIELD_FULL : IDS_NOT_IN_CODE_PAGE));
+    qd_refuse_cue(HandleOf(field), reason.c_str());
 }
 
 void toolkit::CallAttention(Peer* window) {

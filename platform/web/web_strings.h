@@ -7,6 +7,9 @@ inline constexpr unsigned IDS_PROGRAM_ENDED = 0xF140;  // %1 the application nam
 inline constexpr unsigned IDS_START_AGAIN = 0xF141;
 // The name a reader gives the title bar's button that opens the window menu, and the menu.
 inline constexpr unsigned IDS_WINDOW_MENU = 0xF142;
+// What a reader is told when a field refuses a character.
+inline constexpr unsigned IDS_FIELD_FULL = 0xF143;
+inline constexpr unsigned IDS_NOT_IN_CODE_PAGE = 0xF144;
 
 // The string with this id (UTF-8), or nullptr when there is none.
 const char* FindWebString(unsigned id);

@@ -162,6 +162,7 @@ mergeInto(LibraryManager.library, {
         QD.text = element ? getComputedStyle(element).getPropertyValue(UTF8ToString(property)) : '(none)';
         return QD.text.length;
     },
+    qdt_beeps: function() { return QD.beeps; },
     // The focus goes to nothing, as a click on the page's background takes it there.
     qdt_blur_focus: function() {
         if (document.activeElement) document.activeElement.blur();

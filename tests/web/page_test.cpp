@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/converter_dialog.h"
 #include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
 #include "platform/generic/toolkit_events.h"
@@ -225,6 +226,24 @@ TEST(PageTest, InForcedColoursTheMenusHighlightedEntryStandsOut) {
         });
         EXPECT_TRUE(driver::PumpUntil([&] { return seen && qdt_count(".qd-menu") == 0; }));
         driver::DevTools("Emulation.setEmulatedMedia", R"({"features":[]})");
+    });
+}
+
+// A refused character is heard, and a reader is told why, once: the field is full, or
+// GBK has no such character; an allowed key says nothing.
+TEST(PageTest, ARefusedCharacterBeepsAndAReaderIsToldWhy) {
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown& window) {
+        driver::Focus(window, IDC_SOURCE);
+        driver::Type("abc");
+        EXPECT_EQ(driver::PageText("#qd-status"), "(none)");
+        const int before = qdt_beeps();
+        driver::Type("\u0E01");
+        EXPECT_EQ(qdt_beeps(), before + 1);
+        EXPECT_EQ(driver::PageText("#qd-status"), "GBK 中没有这个字符。");
+        driver::Type(std::string(30, 'x'));
+        EXPECT_EQ(driver::PageText("#qd-status"), "已达到此框的长度上限。");
+        EXPECT_EQ(qdt_count("[role=status][aria-live=polite]#qd-status"), 1);
     });
 }
 

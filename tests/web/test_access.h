@@ -25,6 +25,7 @@ int qdt_title_inset();
 int qdt_field_value(int handle);
 void qdt_blur_focus();
 int qdt_description();
+int qdt_beeps();
 int qdt_devtools(const char* method, const char* params);
 int qdt_devtools_answer(int id);
 int qdt_rect(const char* selector);

@@ -158,12 +158,19 @@ mergeInto(LibraryManager.library, {
         void win.offsetWidth;
         win.classList.add('qd-attention');
     },
-    // What a refusal looks like: the field's frame flashes, where the desktop rings.
-    qd_refuse_cue: function(handle) {
+    // What a refusal looks like and sounds like: the field's frame flashes and the page
+    // beeps, where the desktop rings its bell; a reader is told why, once for each
+    // reason in a row, politely.
+    qd_refuse_cue__deps: ['$QD'],
+    qd_refuse_cue: function(handle, reason) {
         var element = QD.elements[handle];
         element.classList.remove('qd-refused');
         void element.offsetWidth;
         element.classList.add('qd-refused');
+        QD.beep();
+        var status = QD.status();
+        var text = UTF16ToString(reason);
+        if (status.textContent != text) status.textContent = text;
     },
 
 });

@@ -117,6 +117,10 @@ mergeInto(LibraryManager.library, {
             document.addEventListener('keydown', QDEvents.onKeyDown, true);
             document.addEventListener('mousedown', QDEvents.onMouseDown, true);
             document.addEventListener('focusout', QDEvents.onFocusOut, true);
+            document.addEventListener('focusin', function() {
+                var status = document.getElementById('qd-status');
+                if (status) status.textContent = '';
+            }, true);
             // The browser's undo and redo of the document, whatever asks for them.
             document.addEventListener('beforeinput', QDEvents.onBeforeInput, true);
             window.addEventListener('blur', function() { if (QD.menu) QDMenus.choose(null); });

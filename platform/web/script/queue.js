@@ -48,7 +48,44 @@ mergeInto(LibraryManager.library, {
         },
         desktop: function() {
             return document.getElementById('desktop') || document.body;
-        },    },
+        },
+        // The polite live region the page tells a reader through.
+        status: function() {
+            var status = document.getElementById('qd-status');
+            if (!status) {
+                status = document.createElement('div');
+                status.id = 'qd-status';
+                status.className = 'qd-offscreen';
+                status.setAttribute('role', 'status');
+                status.setAttribute('aria-live', 'polite');
+                document.body.appendChild(status);
+            }
+            return status;
+        },
+        // The system's short beep, as the desktop rings its bell; silent where the
+        // browser has no sound to give.
+        beeps: 0,
+        beep: function() {
+            ++QD.beeps;
+            try {
+                var Context = window.AudioContext || window.webkitAudioContext;
+                if (!Context) return;
+                QD.audio = QD.audio || new Context();
+                var now = QD.audio.currentTime;
+                var tone = QD.audio.createOscillator();
+                var level = QD.audio.createGain();
+                tone.type = 'square';
+                tone.frequency.value = 750;
+                level.gain.setValueAtTime(0.08, now);
+                level.gain.exponentialRampToValueAtTime(0.0001, now + 0.12);
+                tone.connect(level);
+                level.connect(QD.audio.destination);
+                tone.start(now);
+                tone.stop(now + 0.12);
+            } catch (e) {
+            }
+        },
+    },
 
     qd_start__deps: ['$QD', '$QDEvents'],
     qd_start: function() { QDEvents.start(); },
