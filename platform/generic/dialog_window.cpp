@@ -149,6 +149,16 @@ void DialogWindow::Place() {
     toolkit::MoveFrame(Peer(), position.x, position.y);
 }
 
+void DialogWindow::KeepInWorkArea() {
+    const ws::Rect frame = toolkit::Frame(Peer());
+    const FramePosition kept =
+        TemplateFramePosition(frame.right - frame.left, frame.bottom - frame.top, frame.left,
+                              frame.top, toolkit::WorkArea(Peer()));
+    if (kept.x != frame.left || kept.y != frame.top) {
+        toolkit::MoveFrame(Peer(), kept.x, kept.y);
+    }
+}
+
 void DialogWindow::SendCommand(UINT id) {
     Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
          reinterpret_cast<LPARAM>(static_cast<ws::Window*>(Item(static_cast<int>(id)))));

@@ -50,6 +50,11 @@ class DialogWindow : public ws::Window {
 
     // Where the window goes: again, while a window manager frames it.
     void Place();
+    // The work area changed: a window off it comes back onto it, as far as it fits, its
+    // top left corner first, as Windows keeps a window on its screen.
+    void KeepInWorkArea();
+    // The window that was innermost when this one started.
+    DialogWindow* Below() const { return m_below; }
     // It shows and takes input: the focus goes where it starts.
     void Shown();
 

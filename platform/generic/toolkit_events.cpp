@@ -97,6 +97,13 @@ void toolkit::FramePlaced(Peer* window) {
     }
 }
 
+void toolkit::WorkAreaChanged() {
+    for (DialogWindow* window = DialogWindow::Innermost(); window != nullptr;
+         window = window->Below()) {
+        window->KeepInWorkArea();
+    }
+}
+
 void toolkit::Paint(Peer* window) {
     if (ws::Window* record = ws::Window::FromPeer(window); record != nullptr) {
         record->Send(WM_PAINT);

@@ -40,6 +40,9 @@ void Shown(Peer* window);
 // The window's frame changed while it was being placed (a window manager framing it
 // late): it is placed again.
 void FramePlaced(Peer* window);
+// The work area the windows are kept on changed size (the page's, by a zoom or a
+// narrower window).
+void WorkAreaChanged();
 // The toolkit paints the window: WM_PAINT, with whatever BeginPainting lends.
 void Paint(Peer* window);
 

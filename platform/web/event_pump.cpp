@@ -87,6 +87,10 @@ void Dispatch(const dom::Event& event) {
         case kFocusLost:
             toolkit::FocusLost(peer);
             break;
+        case kWorkAreaChanged:
+            toolkit::WorkAreaChanged();
+            qd_reveal_focus();
+            break;
         case kMenuAsked:
             if (event.a == 0) {
                 toolkit::SystemMenuAsked(peer, nullptr);

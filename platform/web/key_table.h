@@ -5,17 +5,18 @@
 
 // What the user did, as the page queues it.
 enum EventKind {
-    kClicked = 1,          // a button or a box, by the mouse or its own key
-    kKey = 2,              // a = the key's number, b = the modifiers (ws::KeyModifier)
-    kFieldChanged = 3,     // the field's value changed by the browser's own editing; a = typed
-    kPasted = 4,           // text: what a paste would put in the field
-    kCloseButton = 5,      // the title bar's close button
-    kMenuAsked = 6,        // the system menu: from the icon (a = 0), or the mouse at (a, b) - 1
-    kPosted = 8,           // a = what the program posted (PostAction)
-    kMenuChosen = 9,       // a = the entry's command, 0 when the menu closed without one
-    kMenuKeyPressed = 10,  // a key in the open menu: key = its MenuKey number, text = a letter
-    kBlockedClick = 11,    // a click on a window under the one on top
-    kFocusLost = 12,       // the control's focus went to nothing of the program's
+    kClicked = 1,           // a button or a box, by the mouse or its own key
+    kKey = 2,               // a = the key's number, b = the modifiers (ws::KeyModifier)
+    kFieldChanged = 3,      // the field's value changed by the browser's own editing; a = typed
+    kPasted = 4,            // text: what a paste would put in the field
+    kCloseButton = 5,       // the title bar's close button
+    kMenuAsked = 6,         // the system menu: from the icon (a = 0), or the mouse at (a, b) - 1
+    kPosted = 8,            // a = what the program posted (PostAction)
+    kMenuChosen = 9,        // a = the entry's command, 0 when the menu closed without one
+    kMenuKeyPressed = 10,   // a key in the open menu: key = its MenuKey number, text = a letter
+    kBlockedClick = 11,     // a click on a window under the one on top
+    kFocusLost = 12,        // the control's focus went to nothing of the program's
+    kWorkAreaChanged = 13,  // the page's size changed
 };
 
 // The keys the program has a rule for, by the page's names for them.
@@ -68,6 +69,7 @@ inline constexpr EventName kEventNames[] = {
     {"menuKey", kMenuKeyPressed},
     {"blockedClick", kBlockedClick},
     {"focusLost", kFocusLost},
+    {"workAreaChanged", kWorkAreaChanged},
 };
 
 // The open menu's keys, as MenuKey (platform/rules/menu_keys.h) numbers them, from 1.

@@ -3,6 +3,7 @@
 // its system menu, the line it leaves when the program ends, and nothing stored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/converter_dialog.h"
 #include "platform/backend_interface/window_system.h"
 #include "platform/framework/framework.h"
+#include "platform/generic/toolkit.h"
 #include "platform/generic/toolkit_events.h"
 #include "platform/generic/window_record.h"
 #include "platform/web/peers.h"
@@ -244,6 +246,30 @@ TEST(PageTest, ARefusedCharacterBeepsAndAReaderIsToldWhy) {
         driver::Type(std::string(30, 'x'));
         EXPECT_EQ(driver::PageText("#qd-status"), "已达到此框的长度上限。");
         EXPECT_EQ(qdt_count("[role=status][aria-live=polite]#qd-status"), 1);
+    });
+}
+
+// A page narrower than the window, as a zoom or a phone makes it: the window comes back
+// onto the page, its top left corner first, and the focus stays in view at every Tab.
+TEST(PageTest, OnANarrowPageTheWindowStaysOnItAndTheFocusInView) {
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown&) {
+        driver::DevTools("Emulation.setDeviceMetricsOverride",
+                         R"({"width":400,"height":600,"deviceScaleFactor":1,"mobile":false})");
+        toolkit::Peer* const window = dialog.m_hWnd->Peer();
+        EXPECT_TRUE(driver::PumpUntil([&] { return toolkit::Frame(window).left == 0; }));
+        EXPECT_GE(toolkit::Frame(window).top, 0);
+        for (int stop = 0; stop < 7; ++stop) {
+            driver::PressKey("Tab", "Tab", 0);
+            driver::Settle();
+            // In what the page shows; a control wider than that shows its start.
+            const std::vector<int> focus = driver::Rect(":focus");
+            EXPECT_GE(focus[0], 0) << "stop " << stop;
+            EXPECT_LE(focus[0] + std::min(focus[2], 400), 400) << "stop " << stop;
+            EXPECT_GE(focus[1], 0) << "stop " << stop;
+            EXPECT_LE(focus[1] + focus[3], 600) << "stop " << stop;
+        }
+        driver::DevTools("Emulation.clearDeviceMetricsOverride", "{}");
     });
 }
 

@@ -135,8 +135,13 @@ mergeInto(LibraryManager.library, {
         if (!element) return;
         // A window takes the focus itself when none of its controls may.
         if (element.classList.contains('qd-window') && element.tabIndex < 0) element.tabIndex = -1;
-        (element.qdFocus || element).focus({preventScroll: true});
+        var target = element.qdFocus || element;
+        target.focus({preventScroll: true});
+        QD.reveal(target);
     },
+    // The windows were placed again: the focus is kept in view.
+    qd_reveal_focus__deps: ['$QD'],
+    qd_reveal_focus: function() { QD.reveal(document.activeElement); },
     qd_focused__deps: ['$QD'],
     qd_focused: function() {
         var active = document.activeElement;

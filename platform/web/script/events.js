@@ -124,6 +124,16 @@ mergeInto(LibraryManager.library, {
             // The browser's undo and redo of the document, whatever asks for them.
             document.addEventListener('beforeinput', QDEvents.onBeforeInput, true);
             window.addEventListener('blur', function() { if (QD.menu) QDMenus.choose(null); });
+            // The page is the windows' work area: when its size changes (a zoom, a
+            // narrower window, a phone turned) they are kept on it.
+            window.addEventListener('resize', function() {
+                QD.push([QD.events.workAreaChanged, 0, 0, 0, 0, 0, '']);
+            });
+            // What the user sees of the page shrank (a zoom, an on-screen keyboard): the
+            // focus stays in view.
+            if (window.visualViewport) {
+                window.visualViewport.addEventListener('resize', function() { QD.reveal(document.activeElement); });
+            }
             // The browser's help and its page menu are not the program's, nor is a drop
             // outside a field.
             document.addEventListener('contextmenu', function(event) {

@@ -49,6 +49,20 @@ mergeInto(LibraryManager.library, {
         desktop: function() {
             return document.getElementById('desktop') || document.body;
         },
+        // Scrolls the page just enough that the element is in what the user sees of it:
+        // the visual viewport, which a zoom or an on-screen keyboard makes smaller than
+        // the page's.
+        reveal: function(element) {
+            if (!element || !element.getBoundingClientRect || element === document.body) return;
+            var r = element.getBoundingClientRect();
+            var view = window.visualViewport;
+            var left = view ? view.offsetLeft : 0, top = view ? view.offsetTop : 0;
+            var width = view ? view.width : document.documentElement.clientWidth;
+            var height = view ? view.height : document.documentElement.clientHeight;
+            var dx = r.left < left ? r.left - left : r.right > left + width ? Math.min(r.right - left - width, r.left - left) : 0;
+            var dy = r.top < top ? r.top - top : r.bottom > top + height ? Math.min(r.bottom - top - height, r.top - top) : 0;
+            if (dx || dy) window.scrollBy(dx, dy);
+        },
         // The polite live region the page tells a reader through.
         status: function() {
             var status = document.getElementById('qd-status');
