@@ -29,9 +29,7 @@ LRESULT DialogWindow::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
             Send(WM_CLOSE);
             return 0;
         case DialogDefault::Move:
-            if (toolkit::SystemTraits().canStartMove) {
-                toolkit::StartMove(Peer());
-            }
+            toolkit::StartMove(Peer());
             return 0;
         case DialogDefault::KeyMenu:
             OpenSystemMenu(nullptr);

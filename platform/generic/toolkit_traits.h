@@ -14,8 +14,6 @@ struct Traits {
     // The field's own edit menu opens from those keys in a field. Without it they open
     // the system menu there too.
     bool fieldMenuFromKeys;
-    // The system menu's Move moves the window with the toolkit's own move.
-    bool canStartMove;
     // The toolkit's line edit holds a CR or an LF the program sets. Where it cannot, the
     // field shows each as a visible mark that keeps its byte.
     bool fieldHoldsLineBreaks;

@@ -8,8 +8,6 @@ const toolkit::Traits toolkit::kSystemTraits{
     // In a field those keys open the field's own menu, as every field of the toolkit does,
     // with the field's undo and redo in it.
     .fieldMenuFromKeys = true,
-    // The window manager moves a window when asked to.
-    .canStartMove = true,
     // QLineEdit keeps every character it is given.
     .fieldHoldsLineBreaks = true,
 };

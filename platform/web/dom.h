@@ -43,6 +43,7 @@ void qd_select(int handle, int start, int end);
 void qd_refuse_cue(int handle, const char16_t* reason);
 void qd_call_attention(int handle);
 void qd_reveal_focus();
+void qd_start_move(int handle);
 void qd_fill_box(int handle, const char16_t* text, int icon);
 int qd_add_box_button(int box, const char16_t* text);
 void qd_set_copy_text(int handle, const char16_t* text);

@@ -87,8 +87,9 @@ void toolkit::EndModal(Peer* window) {
     EndLoop(HandleOf(window));
 }
 
-void toolkit::StartMove(Peer*) {
-    // A window in the page moves by its title bar, with the mouse.
+void toolkit::StartMove(Peer* window) {
+    // The page's own move by the keyboard, as the system menu's Move is on Windows.
+    qd_start_move(HandleOf(window));
 }
 
 void toolkit::FillMessageBox(Peer* box, BoxIcon icon, std::u16string_view text) {

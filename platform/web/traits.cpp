@@ -7,8 +7,6 @@ const toolkit::Traits toolkit::kSystemTraits{
     .contextMenuKeysOpenSystemMenu = true,
     // The browser's own menu of a field has no keys to open it.
     .fieldMenuFromKeys = false,
-    // A window in the page moves by its title bar, with the mouse.
-    .canStartMove = false,
     // An <input> strips CR and LF from its value.
     .fieldHoldsLineBreaks = false,
 };

@@ -273,6 +273,34 @@ TEST(PageTest, OnANarrowPageTheWindowStaysOnItAndTheFocusInView) {
     });
 }
 
+// The system menu's 移动 moves the window from the keyboard: the arrows move it, Enter
+// leaves it there and Escape puts it back.
+TEST(PageTest, MoveFromTheSystemMenuMovesTheWindowByTheArrowKeys) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown&) {
+        toolkit::Peer* const window = dialog.m_hWnd->Peer();
+        const auto moveBy = [&](const char* key, int times, const char* end) {
+            driver::PressKeyThen("F10", "F10", driver::kShift,
+                                 [] { EXPECT_EQ(qdt_choose_menu_entry("移动"), 1); });
+            driver::Settle();
+            for (int i = 0; i < times; ++i) {
+                driver::PressKey(key, key, 0);
+            }
+            driver::PressKey(end, end, 0);
+            driver::Settle();
+        };
+        const ws::Rect start = toolkit::Frame(window);
+        moveBy("ArrowRight", 2, "Enter");
+        const ws::Rect moved = toolkit::Frame(window);
+        EXPECT_EQ(moved.left - start.left, 16);
+        EXPECT_EQ(moved.top, start.top);
+        moveBy("ArrowDown", 3, "Escape");
+        EXPECT_EQ(toolkit::Frame(window).top, moved.top);
+        EXPECT_EQ(toolkit::Frame(window).left, moved.left);
+        EXPECT_EQ(qdt_count(".qd-moving"), 0);
+    });
+}
+
 TEST(PageTest, TheAddressQueryAndFragmentAreNoInput) {
     // The runner passes the test's arguments in the fragment: the program's path is the
     // page's file alone.

@@ -19,10 +19,33 @@ mergeInto(LibraryManager.library, {
             if (name == 'Control+z' && event.shiftKey) return QD.keys['Control+y'].number;
             return key.number;
         },
+        // While a window moves from the keyboard its keys are the move's.
+        moveKey: function(event) {
+            var moving = QD.moving, win = moving.win;
+            var step = {ArrowLeft: [-8, 0], ArrowRight: [8, 0], ArrowUp: [0, -8], ArrowDown: [0, 8]}[event.key];
+            event.preventDefault();
+            event.stopPropagation();
+            if (step) {
+                QDWindows.moveWithin(win, win.offsetLeft + step[0], win.offsetTop + step[1]);
+                return;
+            }
+            if (event.key == 'Escape') {
+                win.style.left = moving.left;
+                win.style.top = moving.top;
+            } else if (event.key != 'Enter') {
+                return;
+            }
+            QD.moving = null;
+            win.classList.remove('qd-moving');
+        },
         onKeyDown: function(event) {
             var top = QD.topWindow();
             if (QD.menu) {
                 QDMenus.menuKey(event);
+                return;
+            }
+            if (QD.moving) {
+                QDEvents.moveKey(event);
                 return;
             }
             var key = QDEvents.keyOf(event);
@@ -68,6 +91,11 @@ mergeInto(LibraryManager.library, {
         // can tell, and one on a window under it asks the program to say so.
         onMouseDown: function(event) {
             var target = event.target;
+            // A click ends a move from the keyboard where the window is.
+            if (QD.moving) {
+                QD.moving.win.classList.remove('qd-moving');
+                QD.moving = null;
+            }
             if (QD.menu) {
                 if (!QD.menu.contains(target)) QDMenus.choose(null);
                 else event.preventDefault();

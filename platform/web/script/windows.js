@@ -89,6 +89,14 @@ mergeInto(LibraryManager.library, {
         win.qdIcon = icon;
         return handle;
     },
+    // The system menu's Move: the arrow keys move the window, Enter leaves it there,
+    // Escape puts it back, as Windows moves a window from the keyboard.
+    qd_start_move__deps: ['$QD'],
+    qd_start_move: function(handle) {
+        var win = QD.elements[handle];
+        QD.moving = {win: win, left: win.style.left, top: win.style.top};
+        win.classList.add('qd-moving');
+    },
     qd_set_window_icon__deps: ['$QD'],
     qd_set_window_icon: function(handle, icon) {
         var win = QD.elements[handle];
