@@ -301,6 +301,33 @@ TEST(PageTest, MoveFromTheSystemMenuMovesTheWindowByTheArrowKeys) {
     });
 }
 
+// An on-screen keyboard sends no key presses, only its text and its compositions: they
+// go through the field's byte limit and its filter as typing does.
+TEST(PageTest, AnOnScreenKeyboardsTextKeepsTheLimitAndTheFilter) {
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown& window) {
+        const HWND source = ws::DialogItem(dialog.m_hWnd, IDC_SOURCE);
+        driver::Focus(window, IDC_SOURCE);
+        driver::DevTools("Input.insertText", R"({"text":"ab\u0e01c"})");
+        driver::Settle();
+        EXPECT_EQ(ws::Text(source), "abc");
+        driver::DevTools(
+            "Input.imeSetComposition",
+            R"({"text":"zhongwenzhongwenzhongwenzhongwenzhongwen","selectionStart":40,"selectionEnd":40})");
+        driver::Settle();
+        // What the input method composes is its own until it commits.
+        EXPECT_EQ(ws::Text(source), "abc");
+        driver::DevTools("Input.insertText", R"({"text":"中文中文中文中文中文中文中文中文中文"})");
+        driver::Settle();
+        // 30 bytes: "abc" and 13 Chinese characters, never half of one.
+        std::string expected = "abc";
+        for (int i = 0; i < 6; ++i) {
+            expected += "\xD6\xD0\xCE\xC4";
+        }
+        EXPECT_EQ(ws::Text(source), expected + "\xD6\xD0");
+    });
+}
+
 TEST(PageTest, TheAddressQueryAndFragmentAreNoInput) {
     // The runner passes the test's arguments in the fragment: the program's path is the
     // page's file alone.
