@@ -163,6 +163,17 @@ mergeInto(LibraryManager.library, {
         return QD.text.length;
     },
     qdt_beeps: function() { return QD.beeps; },
+    // How far the page, or any control of the program's, reaches past the page's right
+    // edge, in CSS pixels; 0 when everything is inside it.
+    qdt_overflow_right: function() {
+        var page = document.documentElement;
+        var most = page.scrollWidth - page.clientWidth;
+        document.querySelectorAll('.qd-window:not([style*=hidden]) .qd-control, .qd-window .qd-box-buttons button, .qd-window .qd-close').forEach(function(control) {
+            var r = control.getBoundingClientRect();
+            if (r.width) most = Math.max(most, Math.round(r.right + window.scrollX - page.clientWidth));
+        });
+        return Math.max(0, most);
+    },
     // The focus goes to nothing, as a click on the page's background takes it there.
     qdt_blur_focus: function() {
         if (document.activeElement) document.activeElement.blur();

@@ -328,6 +328,38 @@ TEST(PageTest, AnOnScreenKeyboardsTextKeepsTheLimitAndTheFilter) {
     });
 }
 
+// Down to 320 CSS px every control of every window shows without scrolling sideways:
+// the dialogs lay their controls out in reading order, a box wraps its text.
+TEST(PageTest, At320PixelsEveryControlShowsWithoutScrollingSideways) {
+    driver::DevTools("Emulation.setDeviceMetricsOverride",
+                     R"({"width":320,"height":640,"deviceScaleFactor":1,"mobile":false})");
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown&) {
+        EXPECT_EQ(qdt_overflow_right(), 0);
+        bool seen = false;
+        driver::OnNextModal([&] { dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX); },
+                            [&](driver::Shown&) {
+                                seen = true;
+                                EXPECT_EQ(qdt_overflow_right(), 0);
+                                driver::Press(driver::Key::Escape);
+                            });
+        EXPECT_TRUE(seen);
+        seen = false;
+        driver::OnNextModal(
+            [&] { dialog.MessageBox(std::string(60, 'W').c_str(), "title", MB_OK); },
+            [&](driver::Shown&) {
+                seen = true;
+                EXPECT_EQ(qdt_overflow_right(), 0);
+                driver::Press(driver::Key::Return);
+            });
+        EXPECT_TRUE(seen);
+    });
+    driver::DevTools("Emulation.clearDeviceMetricsOverride", "{}");
+    // Where the dialog fits, it is as its template has it.
+    CConverterDlg wide;
+    RunDialog(wide, [&](driver::Shown&) { EXPECT_EQ(qdt_count(".qd-reflow"), 0); });
+}
+
 TEST(PageTest, TheAddressQueryAndFragmentAreNoInput) {
     // The runner passes the test's arguments in the fragment: the program's path is the
     // page's file alone.

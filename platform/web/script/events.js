@@ -155,6 +155,7 @@ mergeInto(LibraryManager.library, {
             // The page is the windows' work area: when its size changes (a zoom, a
             // narrower window, a phone turned) they are kept on it.
             window.addEventListener('resize', function() {
+                QD.modal.forEach(QDWindows.fit);
                 QD.push([QD.events.workAreaChanged, 0, 0, 0, 0, 0, '']);
             });
             // What the user sees of the page shrank (a zoom, an on-screen keyboard): the

@@ -4,6 +4,41 @@
 mergeInto(LibraryManager.library, {
     $QDWindows__deps: ['$QD'],
     $QDWindows: {
+        // A dialog wider than the page (a phone, a zoom, a narrow window) lays its controls
+        // out in their reading order, rows by their place from the top, each left to
+        // right, wrapping, so that every control shows without scrolling sideways; where
+        // it fits it is as its template has it. The tab order stays the template's.
+        fit: function(win) {
+            var client = win.qdClient;
+            // A box grows to its text by itself.
+            if (!client || !client.qdWidth || client.classList.contains('qd-box')) return;
+            var page = document.documentElement.clientWidth;
+            var natural = client.qdWidth + (win.offsetWidth - win.clientWidth);
+            var reflow = page < natural;
+            if (reflow == win.classList.contains('qd-reflow') && !reflow) return;
+            win.classList.toggle('qd-reflow', reflow);
+            client.style.width = reflow ? (page - (win.offsetWidth - win.clientWidth)) + 'px' : client.qdWidth + 'px';
+            client.style.height = reflow ? '' : client.qdHeight + 'px';
+            if (!reflow) return;
+            var controls = Array.prototype.filter.call(client.children, function(c) { return c.qdPlace; });
+            controls.sort(function(a, b) { return a.qdPlace.y - b.qdPlace.y || a.qdPlace.x - b.qdPlace.x; });
+            var rows = [], bottom = -1;
+            controls.forEach(function(control) {
+                var place = control.qdPlace;
+                if (place.y + place.height / 2 >= bottom) {
+                    rows.push([]);
+                    bottom = place.y + place.height;
+                } else {
+                    bottom = Math.max(bottom, place.y + place.height);
+                }
+                rows[rows.length - 1].push(control);
+            });
+            var order = 0;
+            rows.forEach(function(row) {
+                row.sort(function(a, b) { return a.qdPlace.x - b.qdPlace.x; });
+                row.forEach(function(control) { control.style.order = String(order++); });
+            });
+        },
         // Moves the window to (x, y) in the page, keeping its title bar reachable: wholly
         // inside the page from top to bottom, and at least part of it on either side.
         moveWithin: function(win, x, y) {
@@ -80,6 +115,8 @@ mergeInto(LibraryManager.library, {
         client.className = 'qd-client';
         client.style.width = clientWidth + 'px';
         client.style.height = clientHeight + 'px';
+        client.qdWidth = clientWidth;
+        client.qdHeight = clientHeight;
         win.appendChild(bar);
         win.appendChild(client);
         win.style.visibility = 'hidden';
@@ -141,8 +178,9 @@ mergeInto(LibraryManager.library, {
         QDWindows.restack();
     },
     // Frame edges in page pixels into out[0..3], and moving a frame.
-    qd_frame__deps: ['$QD'],
+    qd_frame__deps: ['$QD', '$QDWindows'],
     qd_frame: function(handle, out) {
+        QDWindows.fit(QD.elements[handle]);
         var r = QD.elements[handle].getBoundingClientRect();
         HEAP32[(out >> 2)] = Math.round(r.left + window.scrollX);
         HEAP32[(out >> 2) + 1] = Math.round(r.top + window.scrollY);
