@@ -17,3 +17,9 @@ emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
     -DQUORLIN_BENCH=OFF
 cmake --build "$build" -j"${QUORLIN_JOBS:-$(nproc)}"
+# axe-core for the page's accessibility check, at the version the lock file pins, into
+# the build tree so that the source tree stays clean.
+command -v npm >/dev/null || ./tools/install_dependencies.sh npm
+mkdir -p "$build/axe"
+cp tests/web/axe/package.json tests/web/axe/package-lock.json "$build/axe/"
+npm ci --prefix "$build/axe" --no-audit --no-fund --silent

@@ -52,9 +52,11 @@ case "${1:-all}" in
     package) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${package_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
     web) wanted=("${web_packages[@]}") ;;
+    # npm comes with the machine's Node where it has one; Debian's otherwise.
+    npm) wanted=(npm) ;;
     all) wanted=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}"
                  "${package_packages[@]}" "${windows_packages[@]}" "${web_packages[@]}") ;;
-    *) echo "usage: $0 [build|package|windows|web|all]" >&2; exit 2 ;;
+    *) echo "usage: $0 [build|package|windows|web|npm|all]" >&2; exit 2 ;;
 esac
 
 missing=()

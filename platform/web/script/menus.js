@@ -82,7 +82,8 @@ mergeInto(LibraryManager.library, {
         // The point is the page's; the menu is placed in the window's view of it.
         menu.style.left = (x - window.scrollX) + 'px';
         menu.style.top = (y - window.scrollY) + 'px';
-        document.body.appendChild(menu);
+        // In the page's main landmark, with the windows.
+        QD.desktop().appendChild(menu);
         QD.menu = menu;
         var first = menu.querySelector('[role=menuitem]');
         if (first) first.focus();

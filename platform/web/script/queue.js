@@ -73,7 +73,7 @@ mergeInto(LibraryManager.library, {
                 status.className = 'qd-offscreen';
                 status.setAttribute('role', 'status');
                 status.setAttribute('aria-live', 'polite');
-                document.body.appendChild(status);
+                QD.desktop().appendChild(status);
             }
             return status;
         },
