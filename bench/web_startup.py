@@ -11,6 +11,10 @@ before the page's own: on focusin, which focus() fires synchronously, and on
 each DOM mutation, for a dialog shown after its focus was set. Polling over
 Runtime.evaluate would see the moment only to within a round trip, and add work
 of its own to the page's. "Next frame" is the requestAnimationFrame after it.
+
+"Warm" runs are what most users meet: one browser, already open, its tab navigated
+to each page in turn, the fonts and the disk cache warm; quorlin and the floor
+alternate, each navigation from the other page.
 """
 
 import argparse
@@ -294,6 +298,13 @@ def measure(args, binary, pages):
     with ready_page(binary, urls['quorlin']) as (browser, session, _):
         time.sleep(SETTLE_S)
         click = browser.evaluate(session, f'({CLICKS})({args.clicks})', timeout=120)
+    warm = {name: [] for name in pages}
+    with ready_page(binary, urls['plain']) as (browser, session, _):
+        for i in range(args.runs * 2):
+            name = ('quorlin', 'plain')[i % 2]
+            browser.call('Page.navigate', session, url=urls[name])
+            warm[name].append(wait_ready(browser, session, urls[name])['ready'])
+        log('warm runs: ' + ', '.join(f'{n} median {statistics.median(v):.1f} ms' for n, v in warm.items()))
 
     raw = pages['quorlin'].read_bytes()
     result = {'runs': args.runs, 'warmup_ready_ms': warmup, 'load_average': [load, os.getloadavg()],
@@ -306,6 +317,9 @@ def measure(args, binary, pages):
         result[name]['ready_via'] = sorted({r['how'] for r in rs})
     result['ratio'] = {stat: result['quorlin']['ready'][stat] / result['plain']['ready'][stat]
                        for stat in ('median', 'min')}
+    result['warm'] = {name: summary(values) for name, values in warm.items()}
+    result['warm']['ratio'] = {stat: result['warm']['quorlin'][stat] / result['warm']['plain'][stat]
+                               for stat in ('median', 'min')}
     for kind in ('encode', 'decode'):
         rest = click[kind]['rest']
         result['click_' + kind] = {**summary([c['ms'] for c in rest]), 'first': click[kind]['first']['ms'],
@@ -335,6 +349,9 @@ def table(result, binary):
     row('HTML parsed (domInteractive, ms)', 'parsed')
     row('input ready (ms)', 'ready')
     row('next frame (ms)', 'frame')
+    w = result['warm']
+    print(f'{"input ready, warm (ms)":34}{w["quorlin"]["median"]:10.1f}{w["quorlin"]["min"]:8.1f}'
+          f'{w["plain"]["median"]:10.1f}{w["plain"]["min"]:8.1f}{w["ratio"]["median"]:10.2f}{w["ratio"]["min"]:8.2f}')
     row('JS heap used, after GC (MiB)', 'js_heap_used', 2)
     row('JS heap total (MiB)', 'js_heap_total', 2)
     row('WebAssembly memory (MiB)', 'wasm_memory', 2)
