@@ -139,12 +139,19 @@ TEST(PageTest, AReaderHearsTheAboutBoxsTextsAndTheWindowMenusNames) {
         qdt_description();
         EXPECT_EQ(driver::LastPageText(),
                   "Quorlin 1.0 版 版权所有 (C) 2026 Quorlin\n十六进制与字符串转换工具");
-        EXPECT_EQ(qdt_count(".qd-window:not([inert]) button.qd-titleicon[aria-label=窗口菜单]"), 1);
+        // As the browser gives it to a reader.
+        const std::string tree = driver::DevTools("Accessibility.getFullAXTree", "{}");
+        EXPECT_NE(tree.find(R"("description":{"type":"computedString","value":"Quorlin 1.0 版)"),
+                  std::string::npos);
     });
-    CDialog dialog(IDD_CONVERTER_DIALOG);
+    CConverterDlg dialog;
     RunDialog(dialog, [&](driver::Shown&) {
         qdt_description();
         EXPECT_EQ(driver::LastPageText(), "");
+        // The title bar's icon is a button a reader names.
+        const std::string tree = driver::DevTools("Accessibility.getFullAXTree", "{}");
+        EXPECT_NE(tree.find(R"("name":{"type":"computedString","value":"窗口菜单")"),
+                  std::string::npos);
         bool seen = false;
         driver::PressKeyThen("F10", "F10", driver::kShift, [&] {
             seen = true;
