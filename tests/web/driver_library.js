@@ -163,6 +163,8 @@ mergeInto(LibraryManager.library, {
         return QD.text.length;
     },
     qdt_beeps: function() { return QD.beeps; },
+    // Gives the control an id a test's selector finds it by.
+    qdt_mark_for_tap: function(handle, id) { QD.elements[handle].dataset.qdTap = String(id); },
     // How far the page, or any control of the program's, reaches past the page's right
     // edge, in CSS pixels; 0 when everything is inside it.
     qdt_overflow_right: function() {

@@ -214,6 +214,34 @@ TEST(PageTest, AFingerMovesTheWindowByItsTitleBarAndACancelledMoveEnds) {
     });
 }
 
+// A tap goes where a click goes: into a field, which takes the focus, and on a check
+// box's caption, which checks it.
+TEST(PageTest, ATapOnAFieldOrACheckBoxIsAClick) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown& window) {
+        driver::DevTools("Emulation.setTouchEmulationEnabled",
+                         R"({"enabled":true,"maxTouchPoints":1})");
+        const auto tap = [](int id) {
+            const std::string selector = "[data-qd-tap=\"" + std::to_string(id) + "\"]";
+            const std::vector<int> r = driver::Rect(selector.c_str());
+            Touch("touchStart", {{r[0] + r[2] / 2, r[1] + r[3] / 2}});
+            Touch("touchEnd", {});
+            driver::Settle();
+        };
+        for (const int id : {IDC_SOURCE, IDC_ENCODED, IDC_PERCENT_PREFIX}) {
+            qdt_mark_for_tap(HandleOf(ws::DialogItem(dialog.m_hWnd, id)->Peer()), id);
+        }
+        tap(IDC_ENCODED);
+        EXPECT_EQ(driver::FocusedItem(window), IDC_ENCODED);
+        tap(IDC_SOURCE);
+        EXPECT_EQ(driver::FocusedItem(window), IDC_SOURCE);
+        EXPECT_FALSE(driver::IsChecked(window, IDC_PERCENT_PREFIX));
+        tap(IDC_PERCENT_PREFIX);
+        EXPECT_TRUE(driver::IsChecked(window, IDC_PERCENT_PREFIX));
+        driver::DevTools("Emulation.setTouchEmulationEnabled", R"({"enabled":false})");
+    });
+}
+
 // In forced colours (a high-contrast theme) the menu's highlighted entry is drawn in the
 // system's highlight, and so stands out from the others.
 TEST(PageTest, InForcedColoursTheMenusHighlightedEntryStandsOut) {

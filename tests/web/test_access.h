@@ -26,6 +26,7 @@ int qdt_field_value(int handle);
 void qdt_blur_focus();
 int qdt_description();
 int qdt_beeps();
+void qdt_mark_for_tap(int handle, int id);
 int qdt_overflow_right();
 // Chooses the open menu's entry whose text starts so; 0 when there is none.
 int qdt_choose_menu_entry(const char* prefix);
