@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "codepage/table/code_page.h"
+
 #include "codepage/code_page_backend.h"
 #include "codepage/table/gbk_tables.h"
 
-namespace codepage::backend {
+namespace codepage::table {
 namespace {
 
 using table::kFirstLead;
@@ -51,7 +53,7 @@ const std::array<std::uint16_t, 0x10000>& EncodeTable() {
 
 }  // namespace
 
-Character Decode(std::string_view sequence) {
+backend::Character Decode(std::string_view sequence) {
     const auto first = static_cast<unsigned char>(sequence[0]);
     if (first < 0x80) {
         return {static_cast<char16_t>(first), true};
@@ -99,4 +101,4 @@ char16_t DefaultCharacter() {
     return u'?';
 }
 
-}  // namespace codepage::backend
+}  // namespace codepage::table
