@@ -10,8 +10,10 @@ inline constexpr char16_t kGbkTableLast = 0xFFE5;
 inline constexpr std::size_t kGbkTableSize = kGbkTableLast - kGbkTableFirst + 1;  // 65,346
 
 // Entry i is the two-byte code page 936 code of U+00A4 + i (lead byte high),
-// or 0 where there is none.
-extern const std::uint16_t UnicodeToGbkTable[kGbkTableSize];
+// or 0 where there is none. Data of the program (gbk_table_data.cpp), except where the
+// code page itself is built-in tables (the page): there it is filled before main from
+// their decoding (gbk_table_built.cpp), so the page carries no second copy of it.
+extern const std::uint16_t (&UnicodeToGbkTable)[kGbkTableSize];
 
 // Writes the GBK bytes of one UTF-16 code unit into out (room for 2) and
 // returns how many it wrote, 1 or 2. Nothing is terminated. Anything GBK

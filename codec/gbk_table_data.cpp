@@ -6,7 +6,9 @@
 // Rows start at multiples of 8 code points, so a change in the source shows up as a
 // small diff next to the code point it concerns.
 // clang-format off
-const std::uint16_t UnicodeToGbkTable[kGbkTableSize] = {
+namespace {
+
+const std::uint16_t kEntries[kGbkTableSize] = {
                                     0xA1E8, 0x0000, 0x0000, 0xA1EC,  // U+00A0
     0xA1A7, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,  // U+00A8
     0xA1E3, 0xA1C0, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0xA1A4,  // U+00B0
@@ -8177,4 +8179,8 @@ const std::uint16_t UnicodeToGbkTable[kGbkTableSize] = {
     0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,  // U+FFD8
     0xA1E9, 0xA1EA, 0xA956, 0xA3FE, 0xA957, 0xA3A4,                  // U+FFE0
 };
+
+}  // namespace
 // clang-format on
+
+const std::uint16_t (&UnicodeToGbkTable)[kGbkTableSize] = kEntries;

@@ -145,7 +145,9 @@ std::string Render(const std::vector<std::uint16_t>& table) {
         "// Rows start at multiples of 8 code points, so a change in the source shows up as a\n"
         "// small diff next to the code point it concerns.\n"
         "// clang-format off\n"
-        "const std::uint16_t UnicodeToGbkTable[kGbkTableSize] = {\n";
+        "namespace {\n"
+        "\n"
+        "const std::uint16_t kEntries[kGbkTableSize] = {\n";
     constexpr unsigned kPerRow = 8;
     char cell[16];
     unsigned unit = kGbkTableFirst;
@@ -171,7 +173,11 @@ std::string Render(const std::vector<std::uint16_t>& table) {
     }
     text +=
         "};\n"
-        "// clang-format on\n";
+        "\n"
+        "}  // namespace\n"
+        "// clang-format on\n"
+        "\n"
+        "const std::uint16_t (&UnicodeToGbkTable)[kGbkTableSize] = kEntries;\n";
     return text;
 }
 
