@@ -90,30 +90,29 @@ TOP_FOCUSED = ("(function(){var w=document.querySelectorAll('.qd-window:not([sty
 
 def states(page):
     """Reaches each state in turn, yielding its name once it is on the screen."""
+    def press(key, what, windows, modifiers=0):
+        # A key, then the windows it leaves open with the focus in the top one.
+        page.key(key, modifiers)
+        page.wait(what, f'{WINDOWS} == {windows} && {TOP_FOCUSED}')
+
     page.wait('the main dialog', f"{WINDOWS} == 1 && document.activeElement.textContent == '退出'")
     yield 'main dialog'
     page.key('F10', SHIFT)
     page.wait('the window menu', "document.querySelector('.qd-menu [role=menuitem]:focus') !== null")
     yield 'window menu'
-    page.key('a')
-    page.wait('the About box', f'{WINDOWS} == 2 && {TOP_FOCUSED}')
+    press('a', 'the About box', 2)
     yield 'About box'
-    page.key('Escape')
-    page.wait('the About box to close', f'{WINDOWS} == 1 && {TOP_FOCUSED}')
+    press('Escape', 'the About box to close', 1)
     # 退出 has the focus: Tab thrice comes to 转化, with both fields empty.
     for _ in range(3):
         page.key('Tab')
     page.wait('转化 focused', "document.activeElement.textContent == '转化'")
-    page.key(' ')
-    page.wait('the box saying there is nothing', f"{WINDOWS} == 2 && {TOP_FOCUSED}")
+    press(' ', 'the box saying there is nothing', 2)
     yield 'box: nothing to convert'
-    page.key('Enter')
-    page.wait('the box to close', f'{WINDOWS} == 1 && {TOP_FOCUSED}')
-    page.key('F1')
-    page.wait('the help box', f"{WINDOWS} == 2 && {TOP_FOCUSED}")
+    press('Enter', 'the box to close', 1)
+    press('F1', 'the help box', 2)
     yield 'box: no help file'
-    page.key('Enter')
-    page.wait('the help box to close', f'{WINDOWS} == 1 && {TOP_FOCUSED}')
+    press('Enter', 'the help box to close', 1)
     # 31 bytes decoded into the source, then converted back: the length warning. The
     # focus is back on 转化; the encoded field is before it.
     page.key('Tab', SHIFT)
@@ -122,8 +121,7 @@ def states(page):
     page.wait('转化 focused', "document.activeElement.textContent == '转化'")
     page.key(' ')
     page.wait('the decode', "document.querySelector('.qd-client input').value.length == 31")
-    page.key(' ')
-    page.wait('the length warning', f"{WINDOWS} == 2 && {TOP_FOCUSED}")
+    press(' ', 'the length warning', 2)
     yield 'box: length warning'
     page.key('Enter')
 
