@@ -15,6 +15,8 @@
 #include "platform/generic/menu_record.h"
 #include "platform/rules/dialog_keys.h"
 #include "platform/rules/dialog_units.h"
+#include "platform/rules/move_keys.h"
+#include "platform/rules/window_placement.h"
 #include "res/dialog_template.h"
 
 class DialogWindow : public ws::Window {
@@ -53,6 +55,13 @@ class DialogWindow : public ws::Window {
     // The work area changed: a window off it comes back onto it, as far as it fits, its
     // top left corner first, as Windows keeps a window on its screen.
     void KeepInWorkArea();
+    // Moved by its user to (x, y), by the title bar or from the keyboard: its title bar
+    // stays on the work area (dialog_window_moves.cpp).
+    void MoveTo(long x, long y);
+    // The system menu's Move, where the toolkit leaves it to the keyboard: the window
+    // takes the move's keys until Enter or Escape.
+    void StartKeyboardMove();
+    void MoveKeyPressed(MoveKey key);
     // The window that was innermost when this one started.
     DialogWindow* Below() const { return m_below; }
     // It shows and takes input: the focus goes where it starts.
@@ -98,6 +107,7 @@ class DialogWindow : public ws::Window {
     UINT m_defaultId = IDOK;
     const ws::Icon* m_icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
     bool m_focusFirstTabStop = false;
+    std::optional<FramePosition> m_keyboardMoveFrom;  // where a move by the keys began
     bool m_running = false;
     bool m_ended = false;  // End came, perhaps before the window ran
     int m_result = 0;

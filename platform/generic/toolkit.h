@@ -73,8 +73,10 @@ void EraseBackground(Peer* window, ws::PaintContext* context);
 // input meanwhile.
 void RunModal(Peer* window);
 void EndModal(Peer* window);
-// The user moves the window (the system menu's Move).
+// The user moves the window (the system menu's Move). A toolkit without a move of its
+// own leaves it to the dialog manager's keys (KeyboardMoveStarted), and hears its end.
 void StartMove(Peer* window);
+void EndMove(Peer* window);
 
 // A message box's body: its icon and text. Its buttons are controls of the box.
 void FillMessageBox(Peer* box, BoxIcon icon, std::u16string_view text);

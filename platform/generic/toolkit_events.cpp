@@ -97,6 +97,25 @@ void toolkit::FramePlaced(Peer* window) {
     }
 }
 
+void toolkit::KeyboardMoveStarted(Peer* window) {
+    if (DialogWindow* dialog = DialogAt(window); dialog != nullptr) {
+        dialog->StartKeyboardMove();
+    }
+}
+
+void toolkit::MoveKeyPressed(MoveKey key) {
+    if (DialogWindow* top = DialogWindow::Innermost(); top != nullptr) {
+        top->MoveKeyPressed(key);
+    }
+}
+
+void toolkit::WindowDragged(Peer* window, const Point& at) {
+    if (DialogWindow* dialog = DialogAt(window);
+        dialog != nullptr && dialog == DialogWindow::Innermost()) {
+        dialog->MoveTo(at.x, at.y);
+    }
+}
+
 void toolkit::WorkAreaChanged() {
     for (DialogWindow* window = DialogWindow::Innermost(); window != nullptr;
          window = window->Below()) {

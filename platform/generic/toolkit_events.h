@@ -10,6 +10,7 @@
 
 #include "platform/generic/toolkit.h"
 #include "platform/rules/dialog_keys.h"
+#include "platform/rules/move_keys.h"
 
 namespace toolkit {
 
@@ -40,6 +41,11 @@ void Shown(Peer* window);
 // The window's frame changed while it was being placed (a window manager framing it
 // late): it is placed again.
 void FramePlaced(Peer* window);
+// The system menu's Move began, for the dialog manager's keys to move the window; a key
+// of that move; and the window's title bar dragged so that its frame would be at `at`.
+void KeyboardMoveStarted(Peer* window);
+void MoveKeyPressed(MoveKey key);
+void WindowDragged(Peer* window, const Point& at);
 // The work area the windows are kept on changed size (the page's, by a zoom or a
 // narrower window).
 void WorkAreaChanged();

@@ -133,6 +133,10 @@ void toolkit::StartMove(Peer* window) {
     }
 }
 
+void toolkit::EndMove(Peer*) {
+    // The window manager's move ends by itself.
+}
+
 void toolkit::FillMessageBox(Peer* box, BoxIcon icon, std::u16string_view text) {
     auto* messageBox = qobject_cast<QMessageBox*>(WidgetOf(box));
     if (messageBox == nullptr) {

@@ -33,3 +33,12 @@ FramePosition CentredFramePosition(long width, long height, const ws::Rect& work
     // that the title bar can still be reached.
     return KeptInWorkArea(x, y, width, height, workArea);
 }
+
+FramePosition MovedFramePosition(long width, long titleBarHeight, long x, long y,
+                                 const ws::Rect& workArea) {
+    const long kept = std::min(width, kTitleBarKept);
+    x = std::min<long>(std::max<long>(x, workArea.left + kept - width), workArea.right - kept);
+    y = std::min<long>(std::max<long>(y, workArea.top),
+                       std::max<long>(workArea.top, workArea.bottom - titleBarHeight));
+    return {x, y};
+}

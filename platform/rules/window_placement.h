@@ -28,3 +28,13 @@ FramePosition TemplateFramePosition(long width, long height, long x, long y,
 // hidden or minimised, whose frame is nowhere to be seen.
 FramePosition CentredFramePosition(long width, long height, const ws::Rect& workArea,
                                    const ws::Rect* ownerFrame);
+
+// How much of a moved window's title bar stays on the work area on either side, so that
+// the user can still take it: all of a narrower one.
+inline constexpr long kTitleBarKept = 96;
+
+// Where a window its user moves to (x, y) by its title bar, or from the keyboard, is
+// left: its title bar wholly inside the work area from top to bottom, and at least
+// kTitleBarKept pixels of it inside on the left and on the right.
+FramePosition MovedFramePosition(long width, long titleBarHeight, long x, long y,
+                                 const ws::Rect& workArea);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/generic/toolkit_events.h"
+#include "platform/rules/field_bytes.h"
 #include "platform/web/dom.h"
 #include "platform/web/key_table.h"
 #include "platform/web/menu_choice.h"
@@ -87,6 +88,14 @@ void Dispatch(const dom::Event& event) {
         case kFocusLost:
             toolkit::FocusLost(peer);
             break;
+        case kMoveKeyPressed:
+            toolkit::MoveKeyPressed(event.key >= 1 && event.key <= 6
+                                        ? static_cast<MoveKey>(event.key - 1)
+                                        : MoveKey::Other);
+            break;
+        case kWindowDragged:
+            toolkit::WindowDragged(peer, {event.a, event.b});
+            break;
         case kWorkAreaChanged:
             toolkit::WorkAreaChanged();
             qd_reveal_focus();
@@ -147,4 +156,8 @@ void DefineEventTable() {
     for (const MenuKeyName& key : kMenuKeyNames) {
         qd_define_menu_key(key.name, key.number);
     }
+    for (const MoveKeyName& key : kMoveKeyNames) {
+        qd_define_move_key(key.name, key.number);
+    }
+    qd_define_line_break_marks(FieldBytes::kLineFeedMark, FieldBytes::kCarriageReturnMark);
 }

@@ -17,6 +17,8 @@ enum EventKind {
     kBlockedClick = 11,     // a click on a window under the one on top
     kFocusLost = 12,        // the control's focus went to nothing of the program's
     kWorkAreaChanged = 13,  // the page's size changed
+    kMoveKeyPressed = 14,   // a key of a move from the keyboard: key = its MoveKey number
+    kWindowDragged = 15,    // the title bar dragged so that the frame would be at (a, b)
 };
 
 // The keys the program has a rule for, by the page's names for them.
@@ -70,6 +72,8 @@ inline constexpr EventName kEventNames[] = {
     {"blockedClick", kBlockedClick},
     {"focusLost", kFocusLost},
     {"workAreaChanged", kWorkAreaChanged},
+    {"moveKey", kMoveKeyPressed},
+    {"windowDragged", kWindowDragged},
 };
 
 // The open menu's keys, as MenuKey (platform/rules/menu_keys.h) numbers them, from 1.
@@ -81,4 +85,16 @@ struct MenuKeyName {
 inline constexpr MenuKeyName kMenuKeyNames[] = {
     {"ArrowDown", 1}, {"ArrowUp", 2}, {"Home", 3}, {"End", 4}, {"Enter", 5},  {" ", 5},
     {"Escape", 6},    {"Tab", 6},     {"Alt", 6},  {"F10", 6}, {"letter", 7},
+};
+
+// The keys of a window moving from the keyboard, as MoveKey (platform/rules/move_keys.h)
+// numbers them, from 1; the page gives every other key to the move as well, unqueued.
+struct MoveKeyName {
+    const char* name;
+    int number;
+};
+
+inline constexpr MoveKeyName kMoveKeyNames[] = {
+    {"ArrowLeft", 1}, {"ArrowRight", 2}, {"ArrowUp", 3},
+    {"ArrowDown", 4}, {"Enter", 5},      {"Escape", 6},
 };

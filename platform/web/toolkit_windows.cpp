@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/generic/toolkit.h"
+#include "platform/generic/toolkit_events.h"
 #include "platform/generic/window_record.h"
 #include "platform/rules/mnemonics.h"
 #include "platform/rules/system_texts.h"
@@ -88,8 +89,14 @@ void toolkit::EndModal(Peer* window) {
 }
 
 void toolkit::StartMove(Peer* window) {
-    // The page's own move by the keyboard, as the system menu's Move is on Windows.
+    // A page has no move of its own: the dialog manager's keys move the window, as the
+    // system menu's Move does on Windows, while the page gives every key to the move.
     qd_start_move(HandleOf(window));
+    toolkit::KeyboardMoveStarted(window);
+}
+
+void toolkit::EndMove(Peer* window) {
+    qd_end_move(HandleOf(window));
 }
 
 void toolkit::FillMessageBox(Peer* box, BoxIcon icon, std::u16string_view text) {

@@ -86,4 +86,27 @@ TEST(WindowPlacementTest, ATemplateOffTheOriginGoesWhereItSaysAndStaysInTheWorkA
     }
 }
 
+// A window moved by its user may go partly off the work area, but its title bar stays
+// where it can be taken again.
+TEST(WindowPlacementTest, AMovedWindowKeepsItsTitleBarReachableOnEveryEdge) {
+    const ws::Rect panelAtTop{0, 30, 360, 640};
+    struct Case {
+        const char* name;
+        long width, x, y;
+        FramePosition expected;
+    };
+    const Case cases[] = {
+        {"inside: where it goes", 300, 20, 100, {20, 100}},
+        {"past the right: 96 px of the bar stay", 300, 340, 100, {264, 100}},
+        {"past the left: 96 px of the bar stay", 300, -280, 100, {-204, 100}},
+        {"above the panel: the bar below it", 300, 20, 0, {20, 30}},
+        {"past the bottom: the bar stays in", 300, 20, 700, {20, 620}},
+        {"narrower than 96 px: all of it stays", 60, 340, 100, {300, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MovedFramePosition(c.width, 20, c.x, c.y, panelAtTop), c.expected);
+    }
+}
+
 }  // namespace

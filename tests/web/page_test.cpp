@@ -172,6 +172,8 @@ void Touch(const char* type, const std::vector<std::pair<int, int>>& points) {
     }
     driver::DevTools("Input.dispatchTouchEvent",
                      std::string("{\"type\":\"") + type + "\",\"touchPoints\":[" + list + "]}");
+    // The program moves the window by what the touch queued.
+    driver::Settle();
 }
 
 // A finger on the title bar moves the window, the page does not pan; a move the browser

@@ -19,33 +19,19 @@ mergeInto(LibraryManager.library, {
             if (name == 'Control+z' && event.shiftKey) return QD.keys['Control+y'].number;
             return key.number;
         },
-        // While a window moves from the keyboard its keys are the move's.
-        moveKey: function(event) {
-            var moving = QD.moving, win = moving.win;
-            var step = {ArrowLeft: [-8, 0], ArrowRight: [8, 0], ArrowUp: [0, -8], ArrowDown: [0, 8]}[event.key];
-            event.preventDefault();
-            event.stopPropagation();
-            if (step) {
-                QDWindows.moveWithin(win, win.offsetLeft + step[0], win.offsetTop + step[1]);
-                return;
-            }
-            if (event.key == 'Escape') {
-                win.style.left = moving.left;
-                win.style.top = moving.top;
-            } else if (event.key != 'Enter') {
-                return;
-            }
-            QD.moving = null;
-            win.classList.remove('qd-moving');
-        },
         onKeyDown: function(event) {
             var top = QD.topWindow();
             if (QD.menu) {
                 QDMenus.menuKey(event);
                 return;
             }
+            // While a window moves from the keyboard every key is the move's; the
+            // program has a rule for its own.
             if (QD.moving) {
-                QDEvents.moveKey(event);
+                event.preventDefault();
+                event.stopPropagation();
+                var move = QD.moveKeys[event.key];
+                if (move) QD.push([QD.events.moveKey, 0, move, 0, 0, 0, '']);
                 return;
             }
             var key = QDEvents.keyOf(event);
@@ -92,10 +78,7 @@ mergeInto(LibraryManager.library, {
         onMouseDown: function(event) {
             var target = event.target;
             // A click ends a move from the keyboard where the window is.
-            if (QD.moving) {
-                QD.moving.win.classList.remove('qd-moving');
-                QD.moving = null;
-            }
+            if (QD.moving) QD.push([QD.events.moveKey, 0, QD.moveKeys.Enter, 0, 0, 0, '']);
             if (QD.menu) {
                 if (!QD.menu.contains(target)) QDMenus.choose(null);
                 else event.preventDefault();
@@ -171,14 +154,15 @@ mergeInto(LibraryManager.library, {
             });
             window.addEventListener('help', function(event) { event.preventDefault(); });
             // A field shows a line break it holds as a mark, which no character typed
-            // can be (platform/rules/field_bytes.h): what it copies has the line break.
+            // can be, by the marks the program gave: what it copies has the line break.
             var fieldCopy = function(event) {
                 var field = event.target;
                 if (!(field.tagName == 'INPUT' && field.type == 'text') || !event.clipboardData) return false;
                 var start = field.selectionStart, end = field.selectionEnd;
                 var text = field.value.slice(start, end);
-                if (!/[\u240A\u240D]/.test(text)) return false;
-                event.clipboardData.setData('text/plain', text.replace(/\u240A/g, '\n').replace(/\u240D/g, '\r'));
+                var marks = QD.lineBreakMarks;
+                if (!marks || (text.indexOf(marks.lf) < 0 && text.indexOf(marks.cr) < 0)) return false;
+                event.clipboardData.setData('text/plain', text.split(marks.lf).join('\n').split(marks.cr).join('\r'));
                 event.preventDefault();
                 if (event.type == 'cut') document.execCommand('delete');
                 return true;
@@ -207,10 +191,19 @@ mergeInto(LibraryManager.library, {
                 var win = bar.parentElement;
                 if (win !== QD.topWindow()) return;
                 var startX = event.clientX - win.offsetLeft, startY = event.clientY - win.offsetTop;
-                var pointer = event.pointerId;
+                var pointer = event.pointerId, queued = null;
+                // The program places the window; of the moves it has not seen yet only
+                // the last counts.
                 var move = function(m) {
                     if (m.pointerId != pointer) return;
-                    QDWindows.moveWithin(win, Math.round(m.clientX - startX), Math.round(m.clientY - startY));
+                    var x = Math.round(m.clientX - startX), y = Math.round(m.clientY - startY);
+                    if (queued && QD.queue.indexOf(queued) >= 0) {
+                        queued[4] = x;
+                        queued[5] = y;
+                        return;
+                    }
+                    queued = [QD.events.windowDragged, QD.handleOf(win), 0, 0, x, y, ''];
+                    QD.push(queued);
                 };
                 var end = function(m) {
                     if (m.pointerId != pointer) return;

@@ -20,6 +20,8 @@ mergeInto(LibraryManager.library, {
         started: false,
         keys: {},    // the page's key names -> {number, required modifiers}, from the program
         menuKeys: {},  // the open menu's key names -> the program's numbers
+        moveKeys: {},  // a keyboard move's key names -> the program's numbers
+        lineBreakMarks: null,  // what a field shows for a line break it holds: {lf, cr}
         events: {},  // event names -> the program's numbers for them
         add: function(element) {
             QD.elements.push(element);
@@ -140,6 +142,12 @@ mergeInto(LibraryManager.library, {
     qd_define_event: function(name, kind) { QD.events[UTF8ToString(name)] = kind; },
     qd_define_menu_key__deps: ['$QD'],
     qd_define_menu_key: function(name, number) { QD.menuKeys[UTF8ToString(name)] = number; },
+    qd_define_line_break_marks__deps: ['$QD'],
+    qd_define_line_break_marks: function(lf, cr) {
+        QD.lineBreakMarks = {lf: String.fromCharCode(lf), cr: String.fromCharCode(cr)};
+    },
+    qd_define_move_key__deps: ['$QD'],
+    qd_define_move_key: function(name, number) { QD.moveKeys[UTF8ToString(name)] = number; },
     // The page's file as the program's path: its address's path alone, decoded; the
     // query and the fragment are no input of the program's.
     qd_page_path__deps: ['$QD'],

@@ -15,7 +15,8 @@ mergeInto(LibraryManager.library, {
             var page = document.documentElement.clientWidth;
             var natural = client.qdWidth + (win.offsetWidth - win.clientWidth);
             var reflow = page < natural;
-            if (reflow == win.classList.contains('qd-reflow') && !reflow) return;
+            // A dialog as its template has it stays so; a reflowed one follows the page.
+            if (!reflow && !win.classList.contains('qd-reflow')) return;
             win.classList.toggle('qd-reflow', reflow);
             client.style.width = reflow ? (page - (win.offsetWidth - win.clientWidth)) + 'px' : client.qdWidth + 'px';
             client.style.height = reflow ? '' : client.qdHeight + 'px';
@@ -38,17 +39,6 @@ mergeInto(LibraryManager.library, {
                 row.sort(function(a, b) { return a.qdPlace.x - b.qdPlace.x; });
                 row.forEach(function(control) { control.style.order = String(order++); });
             });
-        },
-        // Moves the window to (x, y) in the page, keeping its title bar reachable: wholly
-        // inside the page from top to bottom, and at least part of it on either side.
-        moveWithin: function(win, x, y) {
-            var page = document.documentElement;
-            var bar = win.querySelector('.qd-titlebar').offsetHeight;
-            var keep = Math.min(win.offsetWidth, 96);
-            x = Math.min(Math.max(x, keep - win.offsetWidth), page.clientWidth - keep);
-            y = Math.min(Math.max(y, 0), Math.max(0, page.clientHeight - bar));
-            win.style.left = x + 'px';
-            win.style.top = y + 'px';
         },
         // Only the innermost window takes input; the ones under it are inert, for the
         // mouse, the keyboard, focus and a screen reader alike.
@@ -126,13 +116,16 @@ mergeInto(LibraryManager.library, {
         win.qdIcon = icon;
         return handle;
     },
-    // The system menu's Move: the arrow keys move the window, Enter leaves it there,
-    // Escape puts it back, as Windows moves a window from the keyboard.
+    // The system menu's Move: until the program ends it, every key is the move's.
     qd_start_move__deps: ['$QD'],
     qd_start_move: function(handle) {
-        var win = QD.elements[handle];
-        QD.moving = {win: win, left: win.style.left, top: win.style.top};
-        win.classList.add('qd-moving');
+        QD.moving = QD.elements[handle];
+        QD.moving.classList.add('qd-moving');
+    },
+    qd_end_move__deps: ['$QD'],
+    qd_end_move: function(handle) {
+        QD.elements[handle].classList.remove('qd-moving');
+        QD.moving = null;
     },
     qd_set_window_icon__deps: ['$QD'],
     qd_set_window_icon: function(handle, icon) {
