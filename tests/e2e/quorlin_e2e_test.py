@@ -513,6 +513,53 @@ class PageEndToEnd(unittest.TestCase):
         self.assertEqual(s.read_field(SOURCE), "A\nB\rCx")
 
 
+    def window_place(self):
+        return display.page.browser.evaluate(
+            "(function() { var r = document.querySelector('.qd-window').getBoundingClientRect();"
+            " return [Math.round(r.left), Math.round(r.top)]; })()")
+
+    def test_move_from_the_system_menu_moves_the_window_by_the_arrow_keys(self):
+        s = self.session
+        left, top = self.window_place()
+        # Each arrow moves the window 8 px; Enter leaves it there.
+        s.open_system_menu()
+        display.key("m", "Right", "Right", "Down", "Return")
+        wait_for("the window to move", lambda: self.window_place() == [left + 16, top + 8])
+        # Escape puts it back where that move began.
+        s.open_system_menu()
+        display.key("m", "Left", "Up", "Escape")
+        wait_for("the move to end", lambda: display.page.browser.evaluate(
+            "document.querySelector('.qd-moving') === null"))
+        self.assertEqual(self.window_place(), [left + 16, top + 8])
+        # The keys are the dialog's again.
+        s.set_field(SOURCE, "ab")
+        self.assertEqual(s.read_field(SOURCE), "ab")
+
+    def test_a_narrow_window_shows_every_control_and_the_focus_in_view(self):
+        s = self.session
+        # As narrow as the browser lets its window be: Firefox stops at 500 px, which is
+        # still narrower than the dialog.
+        display.display.run("xdotool", "windowsize", s.program._x_window, "360", "640")
+        wait_for("the dialog laid out for a narrow page", lambda: display.page.browser.evaluate(
+            "document.documentElement.clientWidth <= 500 &&"
+            " document.querySelector('.qd-window.qd-reflow') !== null"))
+        outside = display.page.browser.evaluate(
+            "(function() { var width = document.documentElement.clientWidth;"
+            " var out = Array.from(document.querySelectorAll('.qd-window .qd-control'))"
+            "   .filter(function(c) { var r = c.getBoundingClientRect();"
+            "     return r.left < 0 || r.right > width; })"
+            "   .map(function(c) { return c.textContent || c.tagName; });"
+            " if (document.documentElement.scrollWidth > width) out.push('scrolls sideways');"
+            " return out; })()")
+        self.assertEqual(outside, [])
+        in_view = ("(function() { var r = document.activeElement.getBoundingClientRect();"
+                   " var v = window.visualViewport;"
+                   " return r.top >= 0 && r.left >= 0 && r.bottom <= v.height && r.right <= v.width; })()")
+        for stop in range(STOPS):
+            display.key("Tab")
+            wait_for("tab stop %d in view" % stop, lambda: display.page.browser.evaluate(in_view))
+
+
 class CopyOfTheProgram(unittest.TestCase):
     """The program copied into a folder of the test's own, under a name."""
 
