@@ -163,6 +163,18 @@ mergeInto(LibraryManager.library, {
         return QD.text.length;
     },
     qdt_beeps: function() { return QD.beeps; },
+    // Takes the event queued last off the queue and queues it again right after the next
+    // event of this kind: a test's step that must run inside the loop that event opens,
+    // as a menu a touch opens, which the test cannot queue ahead of.
+    qdt_queue_after_next: function(kindName) {
+        var held = QD.queue.pop(), kind = QD.events[UTF8ToString(kindName)], push = QD.push;
+        QD.push = function(event) {
+            push(event);
+            if (event[0] != kind) return;
+            QD.push = push;
+            push(held);
+        };
+    },
     // Gives the control an id a test's selector finds it by.
     qdt_mark_for_tap: function(handle, id) { QD.elements[handle].dataset.qdTap = String(id); },
     // How far the page, or any control of the program's, reaches past the page's right

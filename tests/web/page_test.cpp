@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -216,10 +217,11 @@ TEST(PageTest, AFingerMovesTheWindowByItsTitleBarAndACancelledMoveEnds) {
     });
 }
 
-// A tap goes where a click goes: into a field, which takes the focus, and on a check
-// box's caption, which checks it.
+// A tap goes where a click goes: into a field, which takes the focus, on a check box's
+// caption, which checks it, and on the title bar's icon, which opens the window menu.
 TEST(PageTest, ATapOnAFieldOrACheckBoxIsAClick) {
-    CDialog dialog(IDD_CONVERTER_DIALOG);
+    // The program's own dialog, which gives its title bar the icon.
+    CConverterDlg dialog;
     RunDialog(dialog, [&](driver::Shown& window) {
         driver::DevTools("Emulation.setTouchEmulationEnabled",
                          R"({"enabled":true,"maxTouchPoints":1})");
@@ -240,6 +242,18 @@ TEST(PageTest, ATapOnAFieldOrACheckBoxIsAClick) {
         EXPECT_FALSE(driver::IsChecked(window, IDC_PERCENT_PREFIX));
         tap(IDC_PERCENT_PREFIX);
         EXPECT_TRUE(driver::IsChecked(window, IDC_PERCENT_PREFIX));
+
+        // The title bar's icon is the window menu's button: a tap opens the menu.
+        bool opened = false;
+        driver::RunSoon([&] {
+            opened = qdt_count(".qd-menu [role=menuitem]") > 0;
+            driver::PressKey("Escape", "Escape", 0);
+        });
+        qdt_queue_after_next("menuAsked");
+        const std::vector<int> icon = driver::Rect(".qd-window .qd-titleicon");
+        Touch("touchStart", {{icon[0] + icon[2] / 2, icon[1] + icon[3] / 2}});
+        Touch("touchEnd", {});
+        EXPECT_TRUE(driver::PumpUntil([&] { return opened && qdt_count(".qd-menu") == 0; }));
         driver::DevTools("Emulation.setTouchEmulationEnabled", R"({"enabled":false})");
     });
 }
@@ -362,6 +376,30 @@ TEST(PageTest, AnOnScreenKeyboardsTextKeepsTheLimitAndTheFilter) {
             expected += "\xD6\xD0\xCE\xC4";
         }
         EXPECT_EQ(ws::Text(source), expected + "\xD6\xD0");
+    });
+}
+
+// Every stop shows its focus by a line at least 2 px wide, and a check box's line stays
+// clear of its caption.
+TEST(PageTest, TheFocusShowsByALineTwoPixelsWideApartFromTheCaption) {
+    const auto pixels = [](const char* selector, const char* property) {
+        qdt_style(selector, property);
+        return std::atof(driver::LastPageText().c_str());
+    };
+    CConverterDlg dialog;
+    RunDialog(dialog, [&](driver::Shown&) {
+        for (int stop = 0; stop < 7; ++stop) {
+            EXPECT_EQ(qdt_count(":focus-visible"), 1) << "stop " << stop;
+            qdt_style(":focus", "outline-style");
+            EXPECT_NE(driver::LastPageText(), "none") << "stop " << stop;
+            EXPECT_GE(pixels(":focus", "outline-width"), 2.0) << "stop " << stop;
+            if (qdt_count(".qd-checkbox input:focus") == 1) {
+                EXPECT_LE(pixels(":focus", "outline-offset") + pixels(":focus", "outline-width"),
+                          pixels(".qd-checkbox:focus-within", "column-gap"))
+                    << "stop " << stop;
+            }
+            driver::PressKey("Tab", "Tab", 0);
+        }
     });
 }
 

@@ -34,6 +34,7 @@ int qdt_devtools(const char* method, const char* params);
 int qdt_devtools_answer(int id);
 int qdt_rect(const char* selector);
 int qdt_style(const char* selector, const char* property);
+void qdt_queue_after_next(const char* kind);
 int qdt_copy_selection(int handle, int cut);
 }
 
