@@ -282,6 +282,29 @@ TEST(PageTest, InForcedColoursTheMenusHighlightedEntryStandsOut) {
     });
 }
 
+// In forced colours the active window's title bar is drawn in the system's highlight,
+// and the one under a box is not.
+TEST(PageTest, InForcedColoursTheActiveTitleBarStandsOut) {
+    CDialog dialog(IDD_CONVERTER_DIALOG);
+    RunDialog(dialog, [&](driver::Shown&) {
+        driver::DevTools("Emulation.setEmulatedMedia",
+                         R"({"features":[{"name":"forced-colors","value":"active"}]})");
+        bool seen = false;
+        driver::OnNextModal([&] { dialog.MessageBox("text", "title", MB_OK); },
+                            [&](driver::Shown&) {
+                                seen = true;
+                                qdt_style(".qd-window:not([inert]) .qd-titlebar",
+                                          "background-color");
+                                const std::string active = driver::LastPageText();
+                                qdt_style(".qd-window[inert] .qd-titlebar", "background-color");
+                                EXPECT_NE(active, driver::LastPageText());
+                                driver::Press(driver::Key::Return);
+                            });
+        EXPECT_TRUE(seen);
+        driver::DevTools("Emulation.setEmulatedMedia", R"({"features":[]})");
+    });
+}
+
 // A refused character is heard, and a reader is told why, once: the field is full, or
 // GBK has no such character; an allowed key says nothing.
 TEST(PageTest, ARefusedCharacterBeepsAndAReaderIsToldWhy) {
