@@ -258,27 +258,39 @@ TEST(PageTest, ATapOnAFieldOrACheckBoxIsAClick) {
     });
 }
 
-// In forced colours (a high-contrast theme) the menu's highlighted entry is drawn in the
-// system's highlight, and so stands out from the others.
+// A style the first element the selector finds is drawn with.
+std::string StyleOf(const char* selector, const char* property) {
+    qdt_style(selector, property);
+    return driver::LastPageText();
+}
+
+// Forced colours (a high-contrast theme), emulated while it lives.
+struct ForcedColours {
+    ForcedColours() {
+        driver::DevTools("Emulation.setEmulatedMedia",
+                         R"({"features":[{"name":"forced-colors","value":"active"}]})");
+    }
+    ~ForcedColours() { driver::DevTools("Emulation.setEmulatedMedia", R"({"features":[]})"); }
+    ForcedColours(const ForcedColours&) = delete;
+    ForcedColours& operator=(const ForcedColours&) = delete;
+};
+
+// In forced colours the menu's highlighted entry is drawn in the system's highlight,
+// and so stands out from the others.
 TEST(PageTest, InForcedColoursTheMenusHighlightedEntryStandsOut) {
     CDialog dialog(IDD_CONVERTER_DIALOG);
     RunDialog(dialog, [&](driver::Shown&) {
-        driver::DevTools("Emulation.setEmulatedMedia",
-                         R"({"features":[{"name":"forced-colors","value":"active"}]})");
+        const ForcedColours forced;
         bool seen = false;
         driver::PressKeyThen("F10", "F10", driver::kShift, [&] {
             seen = true;
             // The browser replaces every colour that is not kept from forced colours.
-            qdt_style(".qd-menu [role=menuitem]:focus", "forced-color-adjust");
-            EXPECT_EQ(driver::LastPageText(), "none");
-            qdt_style(".qd-menu [role=menuitem]:focus", "background-color");
-            const std::string highlighted = driver::LastPageText();
-            qdt_style(".qd-menu [role=menuitem]:not(:focus)", "background-color");
-            EXPECT_NE(highlighted, driver::LastPageText());
+            EXPECT_EQ(StyleOf(".qd-menu [role=menuitem]:focus", "forced-color-adjust"), "none");
+            EXPECT_NE(StyleOf(".qd-menu [role=menuitem]:focus", "background-color"),
+                      StyleOf(".qd-menu [role=menuitem]:not(:focus)", "background-color"));
             driver::PressKey("Escape", "Escape", 0);
         });
         EXPECT_TRUE(driver::PumpUntil([&] { return seen && qdt_count(".qd-menu") == 0; }));
-        driver::DevTools("Emulation.setEmulatedMedia", R"({"features":[]})");
     });
 }
 
@@ -287,21 +299,17 @@ TEST(PageTest, InForcedColoursTheMenusHighlightedEntryStandsOut) {
 TEST(PageTest, InForcedColoursTheActiveTitleBarStandsOut) {
     CDialog dialog(IDD_CONVERTER_DIALOG);
     RunDialog(dialog, [&](driver::Shown&) {
-        driver::DevTools("Emulation.setEmulatedMedia",
-                         R"({"features":[{"name":"forced-colors","value":"active"}]})");
+        const ForcedColours forced;
         bool seen = false;
-        driver::OnNextModal([&] { dialog.MessageBox("text", "title", MB_OK); },
-                            [&](driver::Shown&) {
-                                seen = true;
-                                qdt_style(".qd-window:not([inert]) .qd-titlebar",
-                                          "background-color");
-                                const std::string active = driver::LastPageText();
-                                qdt_style(".qd-window[inert] .qd-titlebar", "background-color");
-                                EXPECT_NE(active, driver::LastPageText());
-                                driver::Press(driver::Key::Return);
-                            });
+        driver::OnNextModal(
+            [&] { dialog.MessageBox("text", "title", MB_OK); },
+            [&](driver::Shown&) {
+                seen = true;
+                EXPECT_NE(StyleOf(".qd-window:not([inert]) .qd-titlebar", "background-color"),
+                          StyleOf(".qd-window[inert] .qd-titlebar", "background-color"));
+                driver::Press(driver::Key::Return);
+            });
         EXPECT_TRUE(seen);
-        driver::DevTools("Emulation.setEmulatedMedia", R"({"features":[]})");
     });
 }
 
@@ -406,22 +414,27 @@ TEST(PageTest, AnOnScreenKeyboardsTextKeepsTheLimitAndTheFilter) {
 // clear of its caption.
 TEST(PageTest, TheFocusShowsByALineTwoPixelsWideApartFromTheCaption) {
     const auto pixels = [](const char* selector, const char* property) {
-        qdt_style(selector, property);
-        return std::atof(driver::LastPageText().c_str());
+        return std::atof(StyleOf(selector, property).c_str());
     };
     CConverterDlg dialog;
     RunDialog(dialog, [&](driver::Shown&) {
+        // Each stop as a real Tab reaches it: the browser shows the focus after a key
+        // of the user's, whatever the pointer did before.
         for (int stop = 0; stop < 7; ++stop) {
+            for (const char* type : {"rawKeyDown", "keyUp"}) {
+                driver::DevTools("Input.dispatchKeyEvent",
+                                 std::string(R"({"type":")") + type +
+                                     R"(","key":"Tab","code":"Tab","windowsVirtualKeyCode":9})");
+            }
+            driver::Settle();
             EXPECT_EQ(qdt_count(":focus-visible"), 1) << "stop " << stop;
-            qdt_style(":focus", "outline-style");
-            EXPECT_NE(driver::LastPageText(), "none") << "stop " << stop;
+            EXPECT_NE(StyleOf(":focus", "outline-style"), "none") << "stop " << stop;
             EXPECT_GE(pixels(":focus", "outline-width"), 2.0) << "stop " << stop;
             if (qdt_count(".qd-checkbox input:focus") == 1) {
                 EXPECT_LE(pixels(":focus", "outline-offset") + pixels(":focus", "outline-width"),
                           pixels(".qd-checkbox:focus-within", "column-gap"))
                     << "stop " << stop;
             }
-            driver::PressKey("Tab", "Tab", 0);
         }
     });
 }
