@@ -10,9 +10,10 @@ MoveAnswer AnswerMoveKey(MoveKey key) {
             return {MoveAnswer::Step, 0, -kMoveKeyStep};
         case MoveKey::Down:
             return {MoveAnswer::Step, 0, kMoveKeyStep};
-        case MoveKey::Finish:
+        case MoveKey::Enter:
+        case MoveKey::Click:
             return {MoveAnswer::Finish, 0, 0};
-        case MoveKey::PutBack:
+        case MoveKey::Escape:
             return {MoveAnswer::PutBack, 0, 0};
         case MoveKey::Other:
             break;

@@ -43,6 +43,7 @@ void qd_select(int handle, int start, int end);
 void qd_refuse_cue(int handle, const char16_t* reason);
 void qd_call_attention(int handle);
 void qd_reveal_focus();
+void qd_set_reading_order(int handle, int order);
 void qd_start_move(int handle);
 void qd_end_move(int handle);
 void qd_fill_box(int handle, const char16_t* text, int icon);

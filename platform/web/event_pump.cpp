@@ -89,7 +89,7 @@ void Dispatch(const dom::Event& event) {
             toolkit::FocusLost(peer);
             break;
         case kMoveKeyPressed:
-            toolkit::MoveKeyPressed(event.key >= 1 && event.key <= 6
+            toolkit::MoveKeyPressed(event.key >= 1 && event.key <= 7
                                         ? static_cast<MoveKey>(event.key - 1)
                                         : MoveKey::Other);
             break;

@@ -88,13 +88,14 @@ inline constexpr MenuKeyName kMenuKeyNames[] = {
 };
 
 // The keys of a window moving from the keyboard, as MoveKey (platform/rules/move_keys.h)
-// numbers them, from 1; the page gives every other key to the move as well, unqueued.
+// numbers them, from 1, and "click" for a press of the pointer; the page gives every
+// other key to the move as well, unqueued.
 struct MoveKeyName {
     const char* name;
     int number;
 };
 
 inline constexpr MoveKeyName kMoveKeyNames[] = {
-    {"ArrowLeft", 1}, {"ArrowRight", 2}, {"ArrowUp", 3},
-    {"ArrowDown", 4}, {"Enter", 5},      {"Escape", 6},
+    {"ArrowLeft", 1}, {"ArrowRight", 2}, {"ArrowUp", 3}, {"ArrowDown", 4},
+    {"Enter", 5},     {"Escape", 6},     {"click", 7},
 };

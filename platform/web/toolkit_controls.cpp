@@ -19,6 +19,7 @@
 #include "platform/web/menu_choice.h"
 #include "platform/web/modal_loops.h"
 #include "platform/web/peers.h"
+#include "platform/web/reading_orders.h"
 #include "platform/web/web_strings.h"
 
 namespace {
@@ -99,6 +100,7 @@ toolkit::Peer* toolkit::CreateControl(Peer* window, ControlKind kind, const ws::
     if (kind == ControlKind::EditField) {
         Fields().insert(control);
     }
+    NoteControlPlace(HandleOf(window), control, place);
     return PeerOf(control);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/web/icon_record.h"
 #include "platform/web/modal_loops.h"
 #include "platform/web/peers.h"
+#include "platform/web/reading_orders.h"
 #include "platform/web/web_strings.h"
 
 namespace {
@@ -37,6 +38,7 @@ toolkit::Peer* toolkit::CreateWindow(WindowKind kind, Peer* owner, const Face& f
 
 void toolkit::DestroyWindow(Peer* window) {
     ForgetOwner(HandleOf(window));
+    ForgetControlPlaces(HandleOf(window));
     qd_destroy(HandleOf(window));
 }
 

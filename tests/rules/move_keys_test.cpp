@@ -6,17 +6,17 @@
 
 namespace {
 
-TEST(MoveKeysTest, ArrowsStepEnterLeavesItEscapePutsItBackAndNothingElseMovesIt) {
+TEST(MoveKeysTest, ArrowsStepEnterOrAClickLeavesItEscapePutsItBackAndNothingElseMovesIt) {
     struct Case {
         MoveKey key;
         MoveAnswer::Kind kind;
         long dx, dy;
     };
     const Case cases[] = {
-        {MoveKey::Left, MoveAnswer::Step, -8, 0},    {MoveKey::Right, MoveAnswer::Step, 8, 0},
-        {MoveKey::Up, MoveAnswer::Step, 0, -8},      {MoveKey::Down, MoveAnswer::Step, 0, 8},
-        {MoveKey::Finish, MoveAnswer::Finish, 0, 0}, {MoveKey::PutBack, MoveAnswer::PutBack, 0, 0},
-        {MoveKey::Other, MoveAnswer::Nothing, 0, 0},
+        {MoveKey::Left, MoveAnswer::Step, -8, 0},   {MoveKey::Right, MoveAnswer::Step, 8, 0},
+        {MoveKey::Up, MoveAnswer::Step, 0, -8},     {MoveKey::Down, MoveAnswer::Step, 0, 8},
+        {MoveKey::Enter, MoveAnswer::Finish, 0, 0}, {MoveKey::Escape, MoveAnswer::PutBack, 0, 0},
+        {MoveKey::Click, MoveAnswer::Finish, 0, 0}, {MoveKey::Other, MoveAnswer::Nothing, 0, 0},
     };
     for (const Case& c : cases) {
         const MoveAnswer answer = AnswerMoveKey(c.key);

@@ -42,7 +42,6 @@ mergeInto(LibraryManager.library, {
         element.style.top = y + 'px';
         element.style.width = width + 'px';
         element.style.height = height + 'px';
-        element.qdPlace = {x: x, y: y, width: width, height: height};
         handle = QD.add(element);
         var focusable = element.qdFocus || element;
         focusable.qdHandle = handle;

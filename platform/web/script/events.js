@@ -77,8 +77,7 @@ mergeInto(LibraryManager.library, {
         // can tell, and one on a window under it asks the program to say so.
         onMouseDown: function(event) {
             var target = event.target;
-            // A click ends a move from the keyboard where the window is.
-            if (QD.moving) QD.push([QD.events.moveKey, 0, QD.moveKeys.Enter, 0, 0, 0, '']);
+            if (QD.moving) QD.push([QD.events.moveKey, 0, QD.moveKeys.click, 0, 0, 0, '']);
             if (QD.menu) {
                 if (!QD.menu.contains(target)) QDMenus.choose(null);
                 else event.preventDefault();

@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
         modal: [],         // the open windows, innermost last
         text: '',          // the text the last call that answers one left
         menu: null,
-        moving: null,      // the window the keyboard moves: {win, its left and top before}
+        moving: null,      // the window the keyboard moves
         icons: [null],     // icon number -> its image as a data: URL
         composing: false,
         started: false,

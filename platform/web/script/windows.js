@@ -5,9 +5,9 @@ mergeInto(LibraryManager.library, {
     $QDWindows__deps: ['$QD'],
     $QDWindows: {
         // A dialog wider than the page (a phone, a zoom, a narrow window) lays its controls
-        // out in their reading order, rows by their place from the top, each left to
-        // right, wrapping, so that every control shows without scrolling sideways; where
-        // it fits it is as its template has it. The tab order stays the template's.
+        // out in the reading order the program gave them, wrapping, so that every control
+        // shows without scrolling sideways; where it fits it is as its template has it.
+        // The tab order stays the template's.
         fit: function(win) {
             var client = win.qdClient;
             // A box grows to its text by itself.
@@ -20,25 +20,6 @@ mergeInto(LibraryManager.library, {
             win.classList.toggle('qd-reflow', reflow);
             client.style.width = reflow ? (page - (win.offsetWidth - win.clientWidth)) + 'px' : client.qdWidth + 'px';
             client.style.height = reflow ? '' : client.qdHeight + 'px';
-            if (!reflow) return;
-            var controls = Array.prototype.filter.call(client.children, function(c) { return c.qdPlace; });
-            controls.sort(function(a, b) { return a.qdPlace.y - b.qdPlace.y || a.qdPlace.x - b.qdPlace.x; });
-            var rows = [], bottom = -1;
-            controls.forEach(function(control) {
-                var place = control.qdPlace;
-                if (place.y + place.height / 2 >= bottom) {
-                    rows.push([]);
-                    bottom = place.y + place.height;
-                } else {
-                    bottom = Math.max(bottom, place.y + place.height);
-                }
-                rows[rows.length - 1].push(control);
-            });
-            var order = 0;
-            rows.forEach(function(row) {
-                row.sort(function(a, b) { return a.qdPlace.x - b.qdPlace.x; });
-                row.forEach(function(control) { control.style.order = String(order++); });
-            });
         },
         // Only the innermost window takes input; the ones under it are inert, for the
         // mouse, the keyboard, focus and a screen reader alike.
@@ -116,6 +97,9 @@ mergeInto(LibraryManager.library, {
         win.qdIcon = icon;
         return handle;
     },
+    // A control's place in its dialog's reading order, for the layout of a narrow page.
+    qd_set_reading_order__deps: ['$QD'],
+    qd_set_reading_order: function(handle, order) { QD.elements[handle].style.order = String(order); },
     // The system menu's Move: until the program ends it, every key is the move's.
     qd_start_move__deps: ['$QD'],
     qd_start_move: function(handle) {
